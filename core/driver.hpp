@@ -1,0 +1,49 @@
+// The window's hooks: the frame driver, the init hook and the keyboard and mouse hook.
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "core/env.hpp"
+#include "core/scene.hpp"
+#include "gpu/frame_buffer.hpp"
+
+namespace core {
+
+// Samples GLUT's elapsed time into the clock.
+void updateEnv(Env& env);
+
+// One frame: advance the clock once, then compose the frame for its demo time.
+gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height);
+
+// Makes GLUT's idle processing request a redisplay of this window, over and over.
+void initWindow(int windowId);
+
+struct CharKey {
+  unsigned char code;
+};
+struct SpecialKey {
+  int code;
+};
+struct MouseButton {
+  int button;
+};
+using Key = std::variant<CharKey, SpecialKey, MouseButton>;
+
+enum class KeyState { Down, Up };
+
+struct Modifiers {
+  bool shift;
+  bool ctrl;
+  bool alt;
+};
+
+struct MousePosition {
+  int x;
+  int y;
+};
+
+// ESC (27) ends the program with status 0; every other key and button does nothing.
+void escExiter(const Key& key, KeyState state, const Modifiers& modifiers, const MousePosition& position);
+
+}  // namespace core
