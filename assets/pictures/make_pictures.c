@@ -134,11 +134,11 @@ static void tamlinparty(cairo_t* cr, int w, int h) {
     star(cr, x, y, size * 2, size * 0.8, (Rgba){1, 1, 0.85, 0.4 + 0.15 * size});
   }
   /* A glowing moon behind the name. */
-  cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.78, h * 0.28, 10, w * 0.78, h * 0.28, 90);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.84, h * 0.22, 8, w * 0.84, h * 0.22, 60);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.75, 1);
   cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 0.9, 0.6, 0.9);
   cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.9, 0.6, 0);
-  cairo_arc(cr, w * 0.78, h * 0.28, 90, 0, 2 * PI);
+  cairo_arc(cr, w * 0.84, h * 0.22, 60, 0, 2 * PI);
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
@@ -158,7 +158,7 @@ static void tamlinparty(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   text_at(cr, "greetings to", "DejaVu Serif Italic 22", w / 2.0, 52, 1, (Rgba){0.9, 0.85, 1, 1});
-  fancy_text(cr, "Tamlin Party", "DejaVu Sans Bold 54", w / 2.0, 96, (Rgba){1, 0.95, 0.6, 1}, (Rgba){1, 0.55, 0.2, 1},
+  fancy_text(cr, "Tamlin Party", "DejaVu Sans Bold 44", w / 2.0, 100, (Rgba){1, 0.95, 0.6, 1}, (Rgba){1, 0.55, 0.2, 1},
              (Rgba){0.15, 0.02, 0.1, 1}, 6);
   fancy_text(cr, "2010", "DejaVu Sans Bold 40", w / 2.0, 178, (Rgba){0.7, 0.95, 1, 1}, (Rgba){0.3, 0.6, 1, 1},
              (Rgba){0.05, 0.02, 0.15, 1}, 5);
@@ -202,7 +202,7 @@ static void aneveningofgrandeur(cairo_t* cr, int w, int h) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   const Rgba gold = {0.95, 0.78, 0.35, 1};
-  fancy_text(cr, "An evening of grandeur", "DejaVu Serif Bold Italic 62", w / 2.0, 50, (Rgba){1, 0.95, 0.7, 1},
+  fancy_text(cr, "An evening of grandeur", "DejaVu Serif Bold Italic 52", w / 2.0, 58, (Rgba){1, 0.95, 0.7, 1},
              (Rgba){0.8, 0.5, 0.12, 1}, (Rgba){0.1, 0.0, 0.03, 1}, 5);
   ornament(cr, 60, w / 2.0 - 60, 186, gold);
   ornament(cr, w - 60, w / 2.0 + 60, 186, gold);
@@ -214,7 +214,7 @@ static void credits(cairo_t* cr, int w, int h) {
   static const char* roles[][2] = {{"code", "kuuraparta"},
                                    {"graphics", "sammalsilmä"},
                                    {"music", "nollapiste"},
-                                   {"organising", "routakieli & vänkyrä"}};
+                                   {"organising", "routakieli"}};
   rounded_rect(cr, 3, 3, w - 6, h - 6, 18);
   cairo_pattern_t* card = cairo_pattern_create_linear(0, 0, w, h);
   cairo_pattern_add_color_stop_rgba(card, 0, 0.10, 0.18, 0.30, 0.94);
