@@ -66,6 +66,19 @@ static void rounded_rect(cairo_t* cr, double x, double y, double w, double h, do
   cairo_close_path(cr);
 }
 
+/* A rounded panel inset from the picture's edges, filled with a pattern (which it releases) and
+   outlined; the outline's colour stays the source. */
+static void framed_panel(cairo_t* cr, double inset, double w, double h, double radius, cairo_pattern_t* fill,
+                         Rgba border, double line_width) {
+  rounded_rect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
+  cairo_set_source(cr, fill);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fill);
+  cairo_set_source_rgba(cr, border.r, border.g, border.b, border.a);
+  cairo_set_line_width(cr, line_width);
+  cairo_stroke(cr);
+}
+
 static void vertical_gradient(cairo_t* cr, double w, double h, Rgba top, Rgba bottom) {
   cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgba(pattern, 0, top.r, top.g, top.b, top.a);
@@ -187,17 +200,11 @@ static void ornament(cairo_t* cr, double x0, double x1, double y, Rgba colour) {
 
 /* The title: gold serif lettering on a dark translucent panel. */
 static void aneveningofgrandeur(cairo_t* cr, int w, int h) {
-  rounded_rect(cr, 4, 4, w - 8, h - 8, 40);
   cairo_pattern_t* panel = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgba(panel, 0, 0.20, 0.05, 0.10, 0.92);
   cairo_pattern_add_color_stop_rgba(panel, 0.5, 0.06, 0.01, 0.05, 0.92);
   cairo_pattern_add_color_stop_rgba(panel, 1, 0.20, 0.05, 0.10, 0.92);
-  cairo_set_source(cr, panel);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(panel);
-  cairo_set_source_rgba(cr, 0.85, 0.65, 0.25, 1);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  framed_panel(cr, 4, w, h, 40, panel, (Rgba){0.85, 0.65, 0.25, 1}, 5);
   rounded_rect(cr, 16, 16, w - 32, h - 32, 30);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -215,16 +222,10 @@ static void credits(cairo_t* cr, int w, int h) {
                                    {"graphics", "sammalsilmä"},
                                    {"music", "nollapiste"},
                                    {"organising", "routakieli"}};
-  rounded_rect(cr, 3, 3, w - 6, h - 6, 18);
   cairo_pattern_t* card = cairo_pattern_create_linear(0, 0, w, h);
   cairo_pattern_add_color_stop_rgba(card, 0, 0.10, 0.18, 0.30, 0.94);
   cairo_pattern_add_color_stop_rgba(card, 1, 0.03, 0.06, 0.14, 0.94);
-  cairo_set_source(cr, card);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(card);
-  cairo_set_source_rgba(cr, 0.55, 0.80, 1.0, 1);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  framed_panel(cr, 3, w, h, 18, card, (Rgba){0.55, 0.80, 1.0, 1}, 3);
   text_at(cr, "credits", "DejaVu Sans Bold 26", w / 2.0, 14, 1, (Rgba){0.75, 0.9, 1, 1});
   cairo_move_to(cr, 40, 60);
   cairo_line_to(cr, w - 40, 60);
