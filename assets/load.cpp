@@ -1,8 +1,43 @@
 // Scene loading.
 #include "assets/load.hpp"
 
+#include <utility>
+
+#include "assets/picture.hpp"
+#include "assets/util.hpp"
+
 namespace assets {
 
-core::Scene load(const core::RawScene& /*raw*/) { throw LoadError("scene loading is not built yet"); }
+namespace {
+
+const std::string font = "Monospace 66";
+
+core::Scene loadOne(const core::LoadMarquee& raw) {
+  core::SizedTexture text = toTexture(raw.text_, font);
+  return core::Marquee{raw.text_, std::move(text.texture), raw.scale_, text.size, raw.path_};
+}
+
+core::Scene loadOne(const core::LoadPicture& raw) {
+  gpu::Texture texture = loadTexture_(raw.picTexturefile);
+  const core::Size size = getTexture2DSize(raw.picTexturefile);
+  return core::Picture{std::move(texture), raw.scale_, size, raw.pos_, raw.picbegins, raw.picends};
+}
+
+core::Scene loadOne(const core::LoadSinBrickwall& raw) {
+  gpu::Texture texture = loadTexture_(raw.sinTexturefile);
+  const core::Size size = getTexture2DSize(raw.sinTexturefile);
+  return core::SinBrickwall{std::move(texture), size, raw.rawbegins, raw.rawends};
+}
+
+core::Scene loadOne(const core::LoadNick& raw) {
+  core::SizedTexture text = toTexture(raw.nick_, font);
+  return core::Nick{raw.nick_, std::move(text.texture), raw.scale_, text.size, raw.pos_, raw.time_};
+}
+
+}  // namespace
+
+core::Scene load(const core::RawScene& raw) {
+  return std::visit([](const auto& scene) { return loadOne(scene); }, raw);
+}
 
 }  // namespace assets

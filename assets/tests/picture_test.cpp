@@ -1,0 +1,215 @@
+// Picture loading: the reasons of bad files, the kind words, and the texels of good ones.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/picture.hpp"
+#include "fixtures.hpp"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes pngBytes(const fixtures::TempDir& dir) {
+  const Bytes rgb(8 * 8 * 3, 200);
+  fixtures::writePng(dir.path("good.png"), 8, 8, 3, rgb);
+  return fixtures::readBytes(dir.path("good.png"));
+}
+
+// A PNG signature and header, then an IDAT chunk that claims 2^31 bytes.
+Bytes hugeIdat() {
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+               0,    0,   0,   4,   0,    0,    0,    4,    8, 2, 0, 0,  0,   0,   0,   0,  0};
+  const Bytes idat = {0x80, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+  png.insert(png.end(), idat.begin(), idat.end());
+  return png;
+}
+
+std::string reasonOf(const std::function<void()>& operation) {
+  try {
+    operation();
+  } catch (const assets::LoadError& e) {
+    return e.reason();
+  }
+  return "(no error)";
+}
+
+struct BadFile {
+  const char* name;
+  // Makes the file in the directory and returns the name to load.
+  std::function<std::string(const fixtures::TempDir&)> make;
+  const char* reason;
+  friend void PrintTo(const BadFile& f, std::ostream* os) { *os << f.name; }
+};
+
+std::string withBytes(const fixtures::TempDir& dir, const Bytes& bytes) {
+  const std::string file = dir.path("picture.png");
+  fixtures::writeBytes(file, bytes);
+  return file;
+}
+
+const BadFile badFiles[] = {
+    {"Missing", [](const fixtures::TempDir& dir) { return dir.path("absent.png"); }, "IO error: does not exist"},
+    {"MissingDirectory", [](const fixtures::TempDir& dir) { return dir.path("absent/picture.png"); },
+     "IO error: does not exist"},
+    {"Directory",
+     [](const fixtures::TempDir& dir) {
+       std::filesystem::create_directory(dir.path("folder.png"));
+       return dir.path("folder.png");
+     },
+     "IO error: inappropriate type"},
+    {"FileAsDirectory",
+     [](const fixtures::TempDir& dir) { return withBytes(dir, pngBytes(dir)) + "/picture.png"; },
+     "IO error: inappropriate type"},
+    {"NameTooLong", [](const fixtures::TempDir& dir) { return dir.path(std::string(300, 'x') + ".png"); },
+     "IO error: invalid argument"},
+    {"LineOfText",
+     [](const fixtures::TempDir& dir) {
+       const std::string text = "this is not a picture at all\n";
+       return withBytes(dir, Bytes(text.begin(), text.end()));
+     },
+     "Image not of any known type, or corrupt"},
+    {"Empty", [](const fixtures::TempDir& dir) { return withBytes(dir, {}); },
+     "Image not of any known type, or corrupt"},
+    {"TruncatedPng",
+     [](const fixtures::TempDir& dir) {
+       Bytes png = pngBytes(dir);
+       png.resize(png.size() / 2);
+       return withBytes(dir, png);
+     },
+     "PNG not supported: unknown PNG chunk type"},
+    {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
+     "Image not decodable"},
+};
+
+class BadPicture : public testing::TestWithParam<BadFile> {};
+
+TEST_P(BadPicture, BothOperationsFailWithTheReasonAlone) {
+  const fixtures::TempDir dir;
+  const std::string file = GetParam().make(dir);
+  EXPECT_EQ(reasonOf([&] { assets::loadTexture_(file); }), GetParam().reason);
+  EXPECT_EQ(reasonOf([&] { assets::getTexture2DSize(file); }), GetParam().reason);
+  bool called = false;
+  EXPECT_EQ(reasonOf([&] { assets::getTexture2DSize_([&](const assets::DecodedPicture&) { return called = true; }, file); }),
+            GetParam().reason);
+  EXPECT_FALSE(called);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadPicture, testing::ValuesIn(badFiles),
+                         [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(PictureDecoding, AFailureWithoutAReasonNeverShowsAnEarlierOne) {
+  const std::string text = "plain words";
+  EXPECT_EQ(reasonOf([&] { assets::decodePicture(Bytes(text.begin(), text.end()), 4); }),
+            "Image not of any known type, or corrupt");
+  EXPECT_EQ(reasonOf([] { assets::decodePicture(hugeIdat(), 4); }), "Image not decodable");
+}
+
+TEST(PictureDecoding, ATruncatedTgaGivesZeroedPixels) {
+  // An 18-byte header of a 32 x 32 uncompressed true-colour TGA, with no pixel data after it.
+  const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 32, 0, 32, 8};
+  // Leave garbage in the heap where the decoder's buffers are likely to land.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<void*> blocks;
+    for (std::size_t size : {32u * 32u * 4u, 32u * 32u * 4u + 16u, 32u * 32u * 4u + 64u}) {
+      void* block = std::malloc(size);
+      std::memset(block, 0xa5, size);
+      blocks.push_back(block);
+    }
+    for (void* block : blocks) std::free(block);
+  }
+  const assets::DecodedPicture picture = assets::decodePicture(tga, 4);
+  ASSERT_EQ(picture.width, 32);
+  for (std::uint8_t byte : picture.bytes()) ASSERT_EQ(byte, 0);
+}
+
+TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
+  const std::pair<int, const char*> table[] = {
+      {ENOENT, "does not exist"},        {EACCES, "permission denied"},    {EPERM, "permission denied"},
+      {EISDIR, "inappropriate type"},    {ENOTDIR, "inappropriate type"},  {EMFILE, "resource exhausted"},
+      {ENFILE, "resource exhausted"},    {ENOMEM, "resource exhausted"},   {EIO, "hardware fault"},
+      {ENAMETOOLONG, "invalid argument"}, {ELOOP, "invalid argument"},     {EINTR, "interrupted"},
+      {EBUSY, "resource busy"},          {12345, "failed"},
+  };
+  for (const auto& [error, word] : table) EXPECT_EQ(assets::ioKindWord(error), word) << "errno " << error;
+}
+
+struct Widening {
+  const char* name;
+  int components;
+  Bytes stored;    // one pixel as the file stores it
+  Bytes expected;  // its texel
+  friend void PrintTo(const Widening& w, std::ostream* os) { *os << w.name; }
+};
+
+class PictureTexels : public testing::TestWithParam<Widening> {};
+
+TEST_P(PictureTexels, WidenToRgbaWithTheSizeWidthFirst) {
+  const fixtures::TempDir dir;
+  const Widening& w = GetParam();
+  constexpr int width = 64;
+  constexpr int height = 48;
+  Bytes pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), w.stored.begin(), w.stored.end());
+  fixtures::writePng(dir.path("p.png"), width, height, w.components, pixels);
+
+  const gpu::Texture texture = assets::loadTexture_(dir.path("p.png"));
+  ASSERT_EQ(texture.width(), width);
+  ASSERT_EQ(texture.height(), height);
+  const auto texels = texture.pendingPixels();
+  ASSERT_EQ(texels.size(), std::size_t{width * height * 4});
+  for (std::size_t i = 0; i < texels.size(); i += 4) {
+    ASSERT_EQ(Bytes(texels.begin() + i, texels.begin() + i + 4), w.expected) << "texel " << i / 4;
+  }
+  const core::Size size = assets::getTexture2DSize(dir.path("p.png"));
+  EXPECT_EQ(size.width, width);
+  EXPECT_EQ(size.height, height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureTexels,
+                         testing::Values(Widening{"Rgb", 3, {10, 20, 30}, {10, 20, 30, 255}},
+                                         Widening{"Grey", 1, {77}, {77, 77, 77, 255}},
+                                         Widening{"GreyAlpha", 2, {77, 130}, {77, 77, 77, 130}},
+                                         Widening{"Rgba", 4, {10, 20, 30, 40}, {10, 20, 30, 40}}),
+                         [](const testing::TestParamInfo<Widening>& info) { return info.param.name; });
+
+TEST(PictureTexels, TheTopRowComesFirst) {
+  const fixtures::TempDir dir;
+  Bytes pixels;
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const Bytes px = y < 2 ? Bytes{255, 0, 0} : Bytes{0, 0, 255};
+      pixels.insert(pixels.end(), px.begin(), px.end());
+    }
+  }
+  fixtures::writePng(dir.path("redtop.png"), 3, 4, 3, pixels);
+  const gpu::Texture texture = assets::loadTexture_(dir.path("redtop.png"));
+  const auto texels = texture.pendingPixels();
+  EXPECT_EQ(Bytes(texels.begin(), texels.begin() + 4), (Bytes{255, 0, 0, 255}));
+  EXPECT_EQ(Bytes(texels.end() - 4, texels.end()), (Bytes{0, 0, 255, 255}));
+}
+
+TEST(PictureTexels, ABaselineJpegUnderAPngNameLoads) {
+  const fixtures::TempDir dir;
+  Bytes rgb;
+  for (int i = 0; i < 16 * 8; ++i) rgb.insert(rgb.end(), {200, 40, 40});
+  fixtures::writeJpeg(dir.path("photo.png"), 16, 8, rgb);
+  const gpu::Texture texture = assets::loadTexture_(dir.path("photo.png"));
+  ASSERT_EQ(texture.width(), 16);
+  ASSERT_EQ(texture.height(), 8);
+  const auto texels = texture.pendingPixels();
+  EXPECT_NEAR(texels[0], 200, 8);
+  EXPECT_NEAR(texels[1], 40, 8);
+  EXPECT_EQ(texels[3], 255);
+  const core::Size size = assets::getTexture2DSize(dir.path("photo.png"));
+  EXPECT_EQ(size.width, 16);
+  EXPECT_EQ(size.height, 8);
+}
+
+}  // namespace
