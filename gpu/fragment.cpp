@@ -2,6 +2,7 @@
 #include "gpu/fragment.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace gpu {
 namespace {
@@ -17,16 +18,16 @@ vec4 outputColor(vec3 color, float alpha) { return vec4(color, alpha); }
 
 }  // namespace
 
-FragmentFunction fragmentFunction(const Stage& first) {
+FragmentFunction fragmentFunction(Stage first) {
   FragmentFunction f{};
-  f.stages[0] = first;
+  f.stages[0] = std::move(first);
   f.count = 1;
   return f;
 }
 
-FragmentFunction then(FragmentFunction f, const Stage& next) {
+FragmentFunction then(FragmentFunction f, Stage next) {
   if (f.count == maxStages) throw std::length_error("fragment function has too many stages");
-  f.stages[f.count] = next;
+  f.stages[f.count] = std::move(next);
   ++f.count;
   return f;
 }

@@ -33,9 +33,11 @@ struct StageCode {
   std::size_t uniformCount;
 };
 
-// A texture read through a 2-D sampler.
+// A texture read through a 2-D sampler. It refers to the texture without owning it, so
+// that paintings stay plain values: the texture must outlive the frame's execution
+// (scene textures live for the whole run).
 struct Sampler {
-  Texture texture;
+  const Texture* texture;
 };
 
 using UniformValue = std::variant<float, Vec3, Sampler>;
@@ -51,10 +53,10 @@ struct FragmentFunction {
 };
 
 // The chain made of one stage.
-FragmentFunction fragmentFunction(const Stage& first);
+FragmentFunction fragmentFunction(Stage first);
 
 // The chain with one more stage after its last; throws std::length_error beyond maxStages.
-FragmentFunction then(FragmentFunction f, const Stage& next);
+FragmentFunction then(FragmentFunction f, Stage next);
 
 // What decides the shader program: the stage codes in order.
 struct ProgramKey {

@@ -16,12 +16,12 @@ Mat4 putOnScreen(const Vec2& centre) {
   return orthographic(-10.0f, 10.0f, 2.0f, 2.0f) * translation(Vec3{centre.x, centre.y, 0.0f});
 }
 
-Painting renderFullscreen(const Vec2& centre, const QuadSize& size, const FragmentFunction& f) {
-  return Painting{putOnScreen(centre), quad(size.width, size.height), f};
+Painting renderFullscreen(const Vec2& centre, const QuadSize& size, FragmentFunction f) {
+  return Painting{putOnScreen(centre), quad(size.width, size.height), std::move(f)};
 }
 
-FrameBuffer paintTransparent(const Painting& painting, FrameBuffer frame) {
-  frame.paintings.push_back(painting);
+FrameBuffer paintTransparent(Painting painting, FrameBuffer frame) {
+  frame.paintings.push_back(std::move(painting));
   return frame;
 }
 

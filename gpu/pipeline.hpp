@@ -22,9 +22,9 @@ Quad quad(float w, float h);
 Mat4 putOnScreen(const Vec2& centre);
 
 // The quad of the given size at the centre whose fragments come from f.
-Painting renderFullscreen(const Vec2& centre, const QuadSize& size, const FragmentFunction& f);
+Painting renderFullscreen(const Vec2& centre, const QuadSize& size, FragmentFunction f);
 
 // The frame buffer with the painting blended in over everything painted before.
-FrameBuffer paintTransparent(const Painting& painting, FrameBuffer frame);
+FrameBuffer paintTransparent(Painting painting, FrameBuffer frame);
 
 }  // namespace gpu

@@ -7,11 +7,11 @@
 namespace render {
 
 gpu::FragmentFunction drawTexture(const gpu::Texture& texture) {
-  return gpu::fragmentFunction(gpu::Stage{&textureSample, {gpu::Sampler{texture}}});
+  return gpu::fragmentFunction(gpu::Stage{&textureSample, {gpu::Sampler{&texture}}});
 }
 
 gpu::FragmentFunction drawTextureWithSin(const gpu::Texture& texture, float time) {
-  return gpu::fragmentFunction(gpu::Stage{&sinEffect, {gpu::Sampler{texture}, time}});
+  return gpu::fragmentFunction(gpu::Stage{&sinEffect, {gpu::Sampler{&texture}, time}});
 }
 
 gpu::Stage transparentize(float k) { return gpu::Stage{&alphaFactor, {k}}; }

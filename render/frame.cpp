@@ -17,8 +17,8 @@ bool within(float time, float begins, float ends) { return time >= begins && tim
 gpu::Vec2 centreOf(const core::Point& p) { return gpu::Vec2{p.x, p.y}; }
 
 gpu::FrameBuffer paint(gpu::FrameBuffer frame, const gpu::Vec2& centre, const gpu::QuadSize& size,
-                       const gpu::FragmentFunction& f) {
-  return gpu::paintTransparent(gpu::renderFullscreen(centre, size, f), std::move(frame));
+                       gpu::FragmentFunction f) {
+  return gpu::paintTransparent(gpu::renderFullscreen(centre, size, std::move(f)), std::move(frame));
 }
 
 struct SceneDrawer {

@@ -105,7 +105,7 @@ struct Executor::State {
                 glUniform3f(location, value.x, value.y, value.z);
               } else {
                 glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-                bindTexture(value.texture);
+                bindTexture(*value.texture);
                 glUniform1i(location, unit);
                 ++unit;
               }

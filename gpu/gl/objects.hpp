@@ -62,25 +62,17 @@ using Texture = Object<TextureKind>;
 using Framebuffer = Object<FramebufferKind>;
 using Renderbuffer = Object<RenderbufferKind>;
 
-inline Buffer makeBuffer() {
+// Every glGen* function has the signature of glGenBuffers.
+template <class Owner>
+Owner generate(PFNGLGENBUFFERSPROC gen) {
   GLuint id = 0;
-  glGenBuffers(1, &id);
-  return Buffer(id);
+  gen(1, &id);
+  return Owner(id);
 }
-inline Texture makeTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return Texture(id);
-}
-inline Framebuffer makeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return Framebuffer(id);
-}
-inline Renderbuffer makeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return Renderbuffer(id);
-}
+
+inline Buffer makeBuffer() { return generate<Buffer>(glGenBuffers); }
+inline Texture makeTexture() { return generate<Texture>(glGenTextures); }
+inline Framebuffer makeFramebuffer() { return generate<Framebuffer>(glGenFramebuffers); }
+inline Renderbuffer makeRenderbuffer() { return generate<Renderbuffer>(glGenRenderbuffers); }
 
 }  // namespace gpu::gl

@@ -37,7 +37,7 @@ TEST(Effects, CarryTheirTextureAndUniforms) {
   const gpu::FragmentFunction plain = render::drawTexture(t);
   ASSERT_EQ(plain.count, 1u);
   EXPECT_EQ(plain.stages[0].code, &render::textureSample);
-  EXPECT_EQ(std::get<gpu::Sampler>(plain.stages[0].values[0]).texture.identity(), t.identity());
+  EXPECT_EQ(std::get<gpu::Sampler>(plain.stages[0].values[0]).texture->identity(), t.identity());
 
   const gpu::FragmentFunction sin = render::drawTextureWithSin(t, 61234.5f);
   EXPECT_EQ(sin.stages[0].code, &render::sinEffect);

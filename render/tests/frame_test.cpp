@@ -22,7 +22,7 @@ gpu::Texture texture(int w, int h) {
 gpu::Vec2 centre(const gpu::Painting& p) { return {p.placement.at(0, 3), p.placement.at(1, 3)}; }
 gpu::QuadSize quadSize(const gpu::Painting& p) { return {p.vertices[3].x * 2, p.vertices[3].y * 2}; }
 const void* textureOf(const gpu::Painting& p) {
-  return std::get<gpu::Sampler>(p.fragment.stages[0].values[0]).texture.identity();
+  return std::get<gpu::Sampler>(p.fragment.stages[0].values[0]).texture->identity();
 }
 bool isOverlay(const gpu::Painting& p) { return p.fragment.stages[0].code == &render::constantColor; }
 

@@ -28,7 +28,7 @@ constexpr gpu::StageCode broken{"  color = notDeclaredAnywhere;\n", {}, 0};
 gpu::FragmentFunction paint(gpu::Vec3 rgb, float a) { return gpu::fragmentFunction(gpu::Stage{&painted, {rgb, a}}); }
 
 gpu::FragmentFunction sample(const gpu::Texture& t) {
-  return gpu::fragmentFunction(gpu::Stage{&sampled, {gpu::Sampler{t}}});
+  return gpu::fragmentFunction(gpu::Stage{&sampled, {gpu::Sampler{&t}}});
 }
 
 gpu::FrameBuffer frameOf(std::initializer_list<gpu::Painting> paintings) {
