@@ -2,6 +2,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -16,9 +17,15 @@ struct Ratio {
   double goal;  // the largest acceptable subject / baseline
 };
 
+struct Limit {
+  std::string subject;
+  double seconds;  // the largest acceptable time per iteration
+};
+
 // Keeps the per-iteration real time of every run, and the median of repeated runs.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -46,9 +53,10 @@ inline std::string human(double s) {
 }
 
 // Returns 1 when a goal was missed, so scripts can tell.
-inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios,
+                         const std::vector<Limit>& limits = {}) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  RatioReporter reporter(::isatty(1) ? benchmark::ConsoleReporter::OO_Defaults : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   int missed = 0;
@@ -61,6 +69,14 @@ inline int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios
     missed |= met ? 0 : 1;
     std::printf("RATIO %-38s %12s %12s %7.2fx %5.2fx %s\n", (r.subject + " / " + r.baseline).c_str(),
                 human(s).c_str(), human(b).c_str(), s / b, r.goal, met ? "met" : "MISSED");
+  }
+  for (const Limit& l : limits) {
+    if (!reporter.has(l.subject)) continue;
+    const double s = reporter.seconds(l.subject);
+    const bool met = s <= l.seconds;
+    missed |= met ? 0 : 1;
+    std::printf("LIMIT %-38s %12s %12s %s\n", l.subject.c_str(), human(s).c_str(), ("< " + human(l.seconds)).c_str(),
+                met ? "met" : "MISSED");
   }
   return missed;
 }
