@@ -91,6 +91,8 @@ std::string named(const char* name, int time, int width, int height) {
 int main(int argc, char** argv) {
   auto owned = std::make_unique<World>();
   world = owned.get();
+  std::printf("GL: %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   std::vector<bench::Ratio> ratios;
   std::vector<bench::Limit> limits;
   for (const auto& [width, height] : sizes) {
