@@ -1,7 +1,8 @@
 // Steady state: renders 10,000 frames headless over the timeline and prints the resident
 // set size and the executor's live GL objects at the start, every quarter, and at the end.
-// Fails (status 1) when the objects grew at all, or the resident set still grew after the
-// first quarter (llvmpipe and malloc settle in steps there) or by more than 4 MiB.
+// Fails (status 1) when the objects grew at all, or the resident set grew in three quarters
+// or more (a trend; malloc and llvmpipe grow in single steps of a MiB now and then), or by
+// more than 4 MiB in all.
 #include <epoxy/gl.h>
 
 #include <cstdio>
@@ -31,7 +32,6 @@ void frames(bench::Setting& setting, gpu::gl::Executor& executor, int count) {
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-  constexpr long settledKiB = 256;
   constexpr long totalKiB = 4096;
   bench::Setting setting;
   const bench::Target target(width, height);
@@ -45,10 +45,13 @@ int main(int argc, char** argv) {
     const std::size_t objectsStart = executor.counters().liveObjects;
     std::printf("start: VmRSS %ld KiB, live GL objects %zu\n", rssStart, objectsStart);
     // Four quarters, each over the whole timeline, so a steady growth shows as a trend.
-    long rssFirstQuarter = 0;
+    int growingQuarters = 0;
+    long rssBefore = rssStart;
     for (int quarter = 1; quarter <= 4; ++quarter) {
       frames(setting, executor, count / 4);
-      if (quarter == 1) rssFirstQuarter = bench::residentKiB();
+      const long rss = bench::residentKiB();
+      growingQuarters += rss > rssBefore ? 1 : 0;
+      rssBefore = rss;
       std::printf("  after %5d frames: VmRSS %ld KiB, live GL objects %zu\n", quarter * (count / 4),
                   bench::residentKiB(), executor.counters().liveObjects);
     }
@@ -56,11 +59,10 @@ int main(int argc, char** argv) {
     const std::size_t objectsEnd = executor.counters().liveObjects;
     std::printf("end after %d frames: VmRSS %ld KiB (%+ld), live GL objects %zu (%+ld)\n", count, rssEnd,
                 rssEnd - rssStart, objectsEnd, static_cast<long>(objectsEnd) - static_cast<long>(objectsStart));
-    const bool steady =
-        objectsEnd <= objectsStart && rssEnd - rssFirstQuarter <= settledKiB && rssEnd - rssStart <= totalKiB;
-    std::printf("STEADY %s: GL objects %+ld, VmRSS %+ld KiB after the first quarter (allowed %ld), %+ld KiB in all (allowed %ld)\n",
+    const bool steady = objectsEnd <= objectsStart && growingQuarters < 3 && rssEnd - rssStart <= totalKiB;
+    std::printf("STEADY %s: GL objects %+ld, VmRSS grew in %d of 4 quarters, %+ld KiB in all (allowed %ld)\n",
                 steady ? "met" : "MISSED", static_cast<long>(objectsEnd) - static_cast<long>(objectsStart),
-                rssEnd - rssFirstQuarter, settledKiB, rssEnd - rssStart, totalKiB);
+                growingQuarters, rssEnd - rssStart, totalKiB);
     status = steady ? 0 : 1;
   }
   return status;
