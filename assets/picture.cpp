@@ -78,8 +78,10 @@ std::vector<std::uint8_t> readPictureFile(const std::string& file) {
 }
 
 gpu::Texture loadTexture_(const std::string& file) {
-  const DecodedPicture picture = decodePicture(readPictureFile(file), 4);
-  return gpu::Texture(picture.width, picture.height, picture.bytes());
+  DecodedPicture picture = decodePicture(readPictureFile(file), 4);
+  // The texture keeps the decoded pixels until its upload instead of copying them.
+  return gpu::Texture(picture.width, picture.height,
+                      gpu::Texture::Pixels(picture.pixels.release(), DecodedPicture::release));
 }
 
 core::Size texture2DSizeFromImage(const DecodedPicture& picture) { return core::Size{picture.width, picture.height}; }

@@ -18,6 +18,8 @@ struct DecodedPicture {
   struct Free {
     void operator()(std::uint8_t* pixels) const;
   };
+  // The same release as a plain function, for a texture that takes the pixels over.
+  static void release(std::uint8_t* pixels);
   int width;
   int height;
   int components;  // per pixel, as the pixels hold them

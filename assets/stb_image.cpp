@@ -58,6 +58,8 @@ constexpr const char* unexplainedFailure = "Image not decodable";
 
 void DecodedPicture::Free::operator()(std::uint8_t* pixels) const { stbi_image_free(pixels); }
 
+void DecodedPicture::release(std::uint8_t* pixels) { stbi_image_free(pixels); }
+
 std::span<const std::uint8_t> DecodedPicture::bytes() const {
   return {pixels.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                             static_cast<std::size_t>(components)};

@@ -70,10 +70,7 @@ struct Executor::State {
       glBindTexture(GL_TEXTURE_2D, found->second.texture.id());
       return;
     }
-    const std::vector<std::uint8_t> pixels = handle.takePixels();
-    if (pixels.size() != static_cast<std::size_t>(handle.width()) * static_cast<std::size_t>(handle.height()) * 4) {
-      throw std::logic_error("texture's pixels were already uploaded in another context");
-    }
+    const gpu::Texture::Pixels pixels = handle.takePixels();
     Texture texture = makeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -86,7 +83,7 @@ struct Executor::State {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, handle.width(), handle.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.empty() ? nullptr : pixels.data());
+                 pixels.get());
     textures.emplace(handle.identity(), ResidentTexture{handle, std::move(texture)});
   }
 
