@@ -33,7 +33,8 @@ start_x() {
     Xvfb ":$n" -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=("$xvfb_pid")
-    for _ in $(seq 200); do
+    # A loaded machine can take seconds to compile the server's keymap.
+    for _ in $(seq 600); do
       [[ -S /tmp/.X11-unix/X$n ]] && DISPLAY=":$n" xprop -root >/dev/null 2>&1 && break 2
       kill -0 "$xvfb_pid" 2>/dev/null || continue 2
       sleep 0.05
@@ -47,7 +48,7 @@ start_x() {
   openbox --config-file "$(dirname "${BASH_SOURCE[0]}")/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
   openbox_pid=$!
   pids+=($!)
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
