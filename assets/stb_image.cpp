@@ -51,6 +51,60 @@ void* zeroedRealloc(void* p, std::size_t size) {
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+namespace {
+
+// stb_image's HDR decoder never ends when run-length data stops inside a scanline: every
+// read past the end gives a zero count, which takes no pixel. This walks the header and
+// the runs as that decoder does and tells whether it would get there.
+bool hdrRunsEndEarly(const stbi_uc* data, int size, int components) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  if (!stbi__hdr_test(&s)) return false;
+  char buffer[STBI__HDR_BUFLEN];
+  stbi__hdr_gettoken(&s, buffer);
+  bool valid = false;
+  while (stbi__hdr_gettoken(&s, buffer)[0] != 0) valid = valid || std::strcmp(buffer, "FORMAT=32-bit_rle_rgbe") == 0;
+  char* token = stbi__hdr_gettoken(&s, buffer);
+  if (!valid || std::strncmp(token, "-Y ", 3) != 0) return false;
+  const long height = std::strtol(token + 3, &token, 10);
+  while (*token == ' ') ++token;
+  if (std::strncmp(token, "+X ", 3) != 0) return false;
+  const long width = std::strtol(token + 3, nullptr, 10);
+  // Flat pixels and the decoder's own size errors end by themselves.
+  if (width < 8 || width >= 32768 || height > STBI_MAX_DIMENSIONS ||
+      !stbi__mad4sizes_valid(static_cast<int>(width), static_cast<int>(height), components != 0 ? components : 3,
+                             sizeof(float), 0)) {
+    return false;
+  }
+  std::size_t at = static_cast<std::size_t>(s.img_buffer - data);
+  const auto end = static_cast<std::size_t>(size);
+  auto next = [&] { return at < end ? data[at++] : (++at, 0); };
+  for (long row = 0; row < height; ++row) {
+    const int c1 = next();
+    const int c2 = next();
+    const int high = next();
+    if (c1 != 2 || c2 != 2 || (high & 0x80) != 0) return false;
+    if (((high << 8) | next()) != width) return false;
+    for (int channel = 0; channel < 4; ++channel) {
+      for (long done = 0; done < width;) {
+        if (at >= end) return true;
+        int count = next();
+        if (count > 128) {
+          count -= 128;
+          next();
+        } else {
+          at += static_cast<std::size_t>(count);
+        }
+        if (count > width - done) return false;
+        done += count;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 namespace assets {
 
 // Some failures set no reason (a PNG whose IDAT claims 2^31 bytes or more); this one stands in.
@@ -72,8 +126,9 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   int width = 0;
   int height = 0;
   int stored = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.empty() ? &none : bytes.data(), static_cast<int>(bytes.size()),
-                                          &width, &height, &stored, components);
+  const stbi_uc* data = bytes.empty() ? &none : bytes.data();
+  if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
+  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored, components);
   if (pixels == nullptr) {
     const char* reason = stbi_failure_reason();
     throw LoadError(reason != nullptr ? reason : unexplainedFailure);

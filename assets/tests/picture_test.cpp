@@ -129,6 +129,25 @@ TEST(PictureDecoding, ATruncatedTgaGivesZeroedPixels) {
   for (std::uint8_t byte : picture.bytes()) ASSERT_EQ(byte, 0);
 }
 
+TEST(PictureDecoding, AnHdrWhoseRunsStopInsideAScanlineFailsInsteadOfHanging) {
+  // Radiance HDR, 8 x 2, each row four channels of one run of 8.
+  const std::string header = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n";
+  Bytes hdr(header.begin(), header.end());
+  for (int row = 0; row < 2; ++row) {
+    hdr.insert(hdr.end(), {2, 2, 0, 8});
+    for (std::uint8_t value : {100, 50, 25, 128}) hdr.insert(hdr.end(), {0x88, value});
+  }
+  const assets::DecodedPicture whole = assets::decodePicture(hdr, 4);
+  EXPECT_EQ(whole.width, 8);
+  EXPECT_EQ(whole.height, 2);
+  // Cut where the decoder reads a run's count: the first row's, and the last.
+  for (std::size_t cut : {header.size() + 4, hdr.size() - 2}) {
+    const Bytes truncated(hdr.begin(), hdr.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 4); }), "bad RLE data in HDR") << "cut at " << cut;
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 0); }), "bad RLE data in HDR") << "cut at " << cut;
+  }
+}
+
 TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
   const std::pair<int, const char*> table[] = {
       {ENOENT, "does not exist"},        {EACCES, "permission denied"},    {EPERM, "permission denied"},
