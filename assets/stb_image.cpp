@@ -103,6 +103,28 @@ bool hdrRunsEndEarly(const stbi_uc* data, int size, int components) {
   return false;
 }
 
+// stb_image's JPEG decoder writes past its Huffman table arrays when a table header
+// counts more than 256 codes. Looks at every table of every marker that reads as a
+// table definition (0xff, 0xc4), wherever it stands, in a file that starts like a JPEG.
+bool jpegTableTooLong(std::span<const std::uint8_t> bytes) {
+  std::size_t start = 0;
+  while (start < bytes.size() && bytes[start] == 0xff) ++start;
+  if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) return false;
+  auto at = [&](std::size_t i) -> unsigned { return i < bytes.size() ? bytes[i] : 0; };
+  for (std::size_t marker = start; marker + 1 < bytes.size(); ++marker) {
+    if (bytes[marker] != 0xff || bytes[marker + 1] != 0xc4) continue;
+    long left = static_cast<long>((at(marker + 2) << 8) | at(marker + 3)) - 2;
+    for (std::size_t table = marker + 4; left > 0 && table < bytes.size();) {
+      unsigned codes = 0;
+      for (std::size_t i = 1; i <= 16; ++i) codes += at(table + i);
+      if (codes > 256) return true;
+      table += 17 + codes;
+      left -= 17 + static_cast<long>(codes);
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace assets {
@@ -128,6 +150,7 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   int stored = 0;
   const stbi_uc* data = bytes.empty() ? &none : bytes.data();
   if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
+  if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
   stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored, components);
   if (pixels == nullptr) {
     const char* reason = stbi_failure_reason();

@@ -31,6 +31,21 @@ Bytes hugeIdat() {
   return png;
 }
 
+// A baseline JPEG whose first Huffman table header counts more than 256 codes.
+Bytes jpegOfTooManyCodes(const fixtures::TempDir& dir) {
+  const Bytes rgb(8 * 8 * 3, 120);
+  fixtures::writeJpeg(dir.path("good.jpg"), 8, 8, rgb);
+  Bytes jpeg = fixtures::readBytes(dir.path("good.jpg"));
+  for (std::size_t i = 0; i + 21 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xff && jpeg[i + 1] == 0xc4) {
+      jpeg[i + 5 + 15] = 255;
+      jpeg[i + 5 + 14] = 255;
+      break;
+    }
+  }
+  return jpeg;
+}
+
 std::string reasonOf(const std::function<void()>& operation) {
   try {
     operation();
@@ -84,6 +99,8 @@ const BadFile badFiles[] = {
        return withBytes(dir, png);
      },
      "PNG not supported: unknown PNG chunk type"},
+    {"JpegTableOfTooManyCodes", [](const fixtures::TempDir& dir) { return withBytes(dir, jpegOfTooManyCodes(dir)); },
+     "Corrupt JPEG"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
 };
