@@ -125,6 +125,14 @@ bool jpegTableTooLong(std::span<const std::uint8_t> bytes) {
   return false;
 }
 
+// stb_image widens a PNM of 16-bit samples as if they were 8-bit ones and then reads
+// past its buffer; such a file is decoded as stored and widened afterwards.
+bool pnmOf16Bits(const stbi_uc* data, int size) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  return stbi__pnm_is16(&s) != 0;
+}
+
 }  // namespace
 
 namespace assets {
@@ -151,7 +159,12 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   const stbi_uc* data = bytes.empty() ? &none : bytes.data();
   if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
   if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
-  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored, components);
+  const bool widenAfter = components != 0 && pnmOf16Bits(data, static_cast<int>(bytes.size()));
+  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored,
+                                          widenAfter ? 0 : components);
+  if (pixels != nullptr && widenAfter && stored != components) {
+    pixels = stbi__convert_format(pixels, stored, components, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  }
   if (pixels == nullptr) {
     const char* reason = stbi_failure_reason();
     throw LoadError(reason != nullptr ? reason : unexplainedFailure);

@@ -165,6 +165,30 @@ TEST(PictureDecoding, AnHdrWhoseRunsStopInsideAScanlineFailsInsteadOfHanging) {
   }
 }
 
+TEST(PictureDecoding, A16BitPnmWidensLikeItsStoredDecode) {
+  // 3 x 2 grey and RGB pictures with 16-bit samples.
+  for (const char* kind : {"P5", "P6"}) {
+    const std::string header = std::string(kind) + "\n3 2\n65535\n";
+    Bytes pnm(header.begin(), header.end());
+    const int stored = kind[1] == '5' ? 1 : 3;
+    for (int sample = 0; sample < 3 * 2 * stored; ++sample) {
+      pnm.insert(pnm.end(), {static_cast<std::uint8_t>(40 + sample), static_cast<std::uint8_t>(90 + sample)});
+    }
+    const assets::DecodedPicture asStored = assets::decodePicture(pnm, 0);
+    const assets::DecodedPicture rgba = assets::decodePicture(pnm, 4);
+    ASSERT_EQ(asStored.components, stored) << kind;
+    ASSERT_EQ(rgba.width, 3) << kind;
+    ASSERT_EQ(rgba.height, 2) << kind;
+    ASSERT_EQ(rgba.bytes().size(), std::size_t{3 * 2 * 4}) << kind;
+    for (std::size_t pixel = 0; pixel < 6; ++pixel) {
+      const std::uint8_t* s = asStored.bytes().data() + pixel * static_cast<std::size_t>(stored);
+      const Bytes expected = stored == 1 ? Bytes{s[0], s[0], s[0], 255} : Bytes{s[0], s[1], s[2], 255};
+      EXPECT_EQ(Bytes(rgba.bytes().begin() + pixel * 4, rgba.bytes().begin() + pixel * 4 + 4), expected)
+          << kind << " pixel " << pixel;
+    }
+  }
+}
+
 TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
   const std::pair<int, const char*> table[] = {
       {ENOENT, "does not exist"},        {EACCES, "permission denied"},    {EPERM, "permission denied"},
