@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<assets::DecodedPicture> rgba = decode(bytes, 4);
   const std::optional<assets::DecodedPicture> stored = decode(bytes, 0);
   if (rgba) {
-    if (rgba->width <= 0 || rgba->height <= 0 || rgba->components != 4) {
+    // A picture 0 pixels wide or high is a picture stb_image may give (a PNM header says so).
+    if (rgba->width < 0 || rgba->height < 0 || rgba->components != 4) {
       broken("odd decode", std::to_string(rgba->width) + "x" + std::to_string(rgba->height));
     }
     // Throws when the pixels do not fill the size: a finding like any crash.
