@@ -40,4 +40,11 @@ core::Scene load(const core::RawScene& raw) {
   return std::visit([](const auto& scene) { return loadOne(scene); }, raw);
 }
 
+std::vector<core::Scene> loadAll(const std::vector<core::RawScene>& raws) {
+  std::vector<core::Scene> scenes;
+  scenes.reserve(raws.size());
+  for (const core::RawScene& raw : raws) scenes.push_back(load(raw));
+  return scenes;
+}
+
 }  // namespace assets

@@ -49,13 +49,11 @@ void mouse(int button, int state, int x, int y) {
 }
 
 std::vector<core::Scene> loadAll() {
-  std::vector<core::Scene> scenes;
   try {
-    for (const core::RawScene& raw : script::rawscenes()) scenes.push_back(assets::load(raw));
+    return assets::loadAll(script::rawscenes());
   } catch (const assets::LoadError& e) {
     fatal("user error (" + e.reason() + ")");
   }
-  return scenes;
 }
 
 int run(int argc, char** argv) {

@@ -2,7 +2,11 @@
 // Building it touches no GL; an executor of gpu/gl runs it.
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "gpu/fragment.hpp"
+#include "gpu/math.hpp"
 
 namespace gpu {
 
@@ -13,7 +17,24 @@ struct Rgba {
   float a;
 };
 
-struct Painting {};
+// Position in screen units, then uv (v downward).
+struct Vertex {
+  float x;
+  float y;
+  float z;
+  float u;
+  float v;
+};
+
+// Four vertices drawn as one triangle strip: 20 floats.
+using Quad = std::array<Vertex, 4>;
+
+// One screen quad to blend in: where it goes, its vertices and what colours its fragments.
+struct Painting {
+  Mat4 placement;
+  Quad vertices;
+  FragmentFunction fragment;
+};
 
 struct FrameBuffer {
   Rgba clear;

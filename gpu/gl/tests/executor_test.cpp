@@ -1,0 +1,169 @@
+// The executor on llvmpipe through the headless context: coverage, orientation,
+// blending, paint state, program and texture reuse, shader build failures.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gpu/gl/headless.hpp"
+#include "gpu/gl/program.hpp"
+#include "gpu/gl/tests/image.hpp"
+#include "gpu/pipeline.hpp"
+
+namespace {
+
+using gpu::gl::testing::Image;
+using gpu::gl::testing::near;
+
+constexpr int W = 1280;
+constexpr int H = 720;
+
+constexpr gpu::StageCode sampled{"  stripRGB(texture2D(picture, uv), color, alpha);\n",
+                                 {gpu::UniformDecl{"sampler2D", "picture"}}, 1};
+constexpr gpu::StageCode painted{"  color = rgb;\n  alpha = a;\n",
+                                 {gpu::UniformDecl{"vec3", "rgb"}, gpu::UniformDecl{"float", "a"}}, 2};
+constexpr gpu::StageCode uvAsColour{"  color = vec3(uv, 0.0);\n  alpha = 1.0;\n", {}, 0};
+constexpr gpu::StageCode broken{"  color = notDeclaredAnywhere;\n", {}, 0};
+
+gpu::FragmentFunction paint(gpu::Vec3 rgb, float a) { return gpu::fragmentFunction(gpu::Stage{&painted, {rgb, a}}); }
+
+gpu::FragmentFunction sample(const gpu::Texture& t) {
+  return gpu::fragmentFunction(gpu::Stage{&sampled, {gpu::Sampler{&t}}});
+}
+
+gpu::FrameBuffer frameOf(std::initializer_list<gpu::Painting> paintings) {
+  gpu::FrameBuffer frame = gpu::newFrameBuffer({0.0f, 0.0f, 0.0f, 0.0f});
+  for (const gpu::Painting& p : paintings) frame = gpu::paintTransparent(p, std::move(frame));
+  return frame;
+}
+
+class Executor : public ::testing::Test {
+ protected:
+  Image render(const gpu::FrameBuffer& frame, int w = W, int h = H) { return Image{ctx.render(frame, w, h), w, h}; }
+  gpu::gl::Headless ctx;
+};
+
+TEST_F(Executor, UnitQuadCoversTheMiddleHalfExactly) {
+  const Image image = render(frameOf({gpu::renderFullscreen({0, 0}, {1, 1}, paint({1, 1, 1}, 1))}));
+  int wrong = 0;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const bool inside = x >= 320 && x <= 959 && y >= 180 && y <= 539;
+      const int expected = inside ? 255 : 0;
+      const auto p = image.at(x, y);
+      if (p[0] != expected || p[1] != expected || p[2] != expected || p[3] != expected) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Executor, QuadFarOutsideChangesNothing) {
+  const Image image = render(frameOf({gpu::renderFullscreen({100, 100}, {1, 1}, paint({1, 1, 1}, 1))}));
+  EXPECT_EQ(std::count(image.rgba.begin(), image.rgba.end(), 0), static_cast<long>(image.rgba.size()));
+}
+
+// uv written as red and green shows where (0, 0) and (1, 1) land; a negative width mirrors u.
+struct UvCase {
+  const char* name;
+  gpu::QuadSize size;
+  int x, y;
+  float u, v;
+};
+
+class UvCorners : public Executor, public ::testing::WithParamInterface<UvCase> {};
+
+TEST_P(UvCorners, Land) {
+  const UvCase& c = GetParam();
+  const Image image = render(frameOf({gpu::renderFullscreen({0, 0}, c.size, gpu::fragmentFunction({&uvAsColour, {}}))}));
+  EXPECT_TRUE(near(image, c.x, c.y, {c.u, c.v, 0, 1}, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fullscreen, UvCorners,
+                         ::testing::Values(UvCase{"top_left", {2, 2}, 0, 0, 0, 0},
+                                           UvCase{"bottom_right", {2, 2}, W - 1, H - 1, 1, 1},
+                                           UvCase{"mirrored_top_left", {-2, 2}, 0, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Executor, TextureStandsUpright) {
+  const std::uint8_t redOverBlue[] = {255, 0, 0, 255, 0, 0, 255, 255};
+  const gpu::Texture texture(1, 2, redOverBlue);
+  const Image image = render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(texture))}));
+  // Rows 180 and 540 sample the two texels at their centres.
+  EXPECT_TRUE(near(image, 640, 180, {1, 0, 0, 1}, 2));
+  EXPECT_TRUE(near(image, 640, 540, {0, 0, 1, 1}, 2));
+  EXPECT_TRUE(texture.pendingPixels().empty());
+}
+
+// The executor sets every paint state itself, so a context left in a hostile state
+// blends just like a fresh one.
+class Blending : public Executor, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Blending, HalfWhiteOverClearedGivesHalfColourQuarterAlpha) {
+  if (GetParam()) {
+    ctx.makeCurrent();
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT_AND_BACK);
+    glFrontFace(GL_CW);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_BLEND);
+    glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_CLEAR);
+  }
+  const Image image = render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, paint({1, 1, 1}, 0.5f)),
+                                      gpu::renderFullscreen({0, 0}, {1, 1}, paint({1, 0, 0}, 1.0f)),
+                                      gpu::renderFullscreen({0, 0}, {1, 1}, paint({0, 1, 0}, 0.0f))}));
+  EXPECT_TRUE(near(image, 10, 10, {0.5f, 0.5f, 0.5f, 0.25f}, 1));
+  // Alpha 1 replaces the pixel, alpha 0 leaves it.
+  EXPECT_TRUE(near(image, 640, 360, {1, 0, 0, 1}, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(State, Blending, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "hostile_state" : "fresh_state"; });
+
+TEST_F(Executor, BuildsEachEffectOnceAndHoldsNoMoreObjectsOverFrames) {
+  const std::uint8_t white[] = {255, 255, 255, 255};
+  const gpu::Texture texture(1, 1, white);
+  std::size_t liveAfterFirst = 0;
+  for (int i = 0; i < 50; ++i) {
+    const float f = static_cast<float>(i) / 50.0f;
+    render(frameOf({gpu::renderFullscreen({f, 0}, {1, 1}, sample(texture)),
+                    gpu::renderFullscreen({0, f}, {1, 1}, paint({f, 0, 0}, f)),
+                    gpu::renderFullscreen({-f, 0}, {0.5f, 1}, sample(texture))}),
+           64, 36);
+    if (i == 0) liveAfterFirst = ctx.counters().liveObjects;
+  }
+  const gpu::gl::ExecutorCounters counters = ctx.counters();
+  EXPECT_EQ(counters.programsBuilt, 2u);
+  EXPECT_EQ(counters.texturesResident, 1u);
+  EXPECT_EQ(counters.liveObjects, liveAfterFirst);
+}
+
+TEST_F(Executor, BrokenShaderEndsWithItsLogAndSource) {
+  const gpu::FragmentFunction f = gpu::fragmentFunction({&broken, {}});
+  const std::string source = gpu::fragmentShaderSource(gpu::programKey(f));
+  try {
+    render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, f)}), 8, 8);
+    FAIL() << "no build error";
+  } catch (const gpu::gl::BuildError& e) {
+    const std::string message = e.what();
+    const std::string tail = "\nSource:\n\n" + source;
+    ASSERT_GT(message.size(), tail.size());
+    EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
+    EXPECT_NE(message.find("notDeclaredAnywhere"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Source:"), message.size() - tail.size() + 1) << "the log comes first";
+  }
+}
+
+TEST(Headless, TextureUploadedInAnotherContextIsAnErrorNotABlank) {
+  const std::uint8_t white[] = {255, 255, 255, 255};
+  const gpu::Texture texture(1, 1, white);
+  const gpu::FrameBuffer frame = frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(texture))});
+  gpu::gl::Headless first;
+  first.render(frame, 4, 4);
+  gpu::gl::Headless second;
+  EXPECT_THROW(second.render(frame, 4, 4), std::logic_error);
+}
+
+}  // namespace
