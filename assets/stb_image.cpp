@@ -137,7 +137,8 @@ bool pnmOf16Bits(const stbi_uc* data, int size) {
 
 namespace assets {
 
-// Some failures set no reason (a PNG whose IDAT claims 2^31 bytes or more); this one stands in.
+// Some failures set no reason (a PNG whose IDAT claims 2^31 bytes or more) or an empty one
+// (a GIF without a frame); this one stands in.
 constexpr const char* unexplainedFailure = "Image not decodable";
 
 void DecodedPicture::Free::operator()(std::uint8_t* pixels) const { stbi_image_free(pixels); }
@@ -167,7 +168,7 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   }
   if (pixels == nullptr) {
     const char* reason = stbi_failure_reason();
-    throw LoadError(reason != nullptr ? reason : unexplainedFailure);
+    throw LoadError(reason != nullptr && *reason != '\0' ? reason : unexplainedFailure);
   }
   return DecodedPicture{width, height, components != 0 ? components : stored,
                         std::unique_ptr<std::uint8_t, DecodedPicture::Free>(pixels)};

@@ -19,8 +19,11 @@ mkdir -p "$corpus" "$findings"
 export ASAN_OPTIONS="allocator_may_return_null=1:halt_on_error=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cd "$findings"
+status=0
 "$build/bin/picture_fuzz" "$corpus" "$build/seeds" "$root/fuzz/regressions" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 2>&1 |
-  tee "$build/fuzz.log" | grep -v '^#[0-9]*.*\(NEW\|REDUCE\|pulse\)' || true
-status="${PIPESTATUS[0]}"
+  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 \
+  >"$build/fuzz.log" 2>&1 || status=$?
+# The progress lines stay in the log; the start, the end and any finding are shown.
+grep -v '^#[0-9]*[[:space:]]*\(NEW\|REDUCE\|pulse\)' "$build/fuzz.log" | tail -n 60
+grep '^#[0-9]' "$build/fuzz.log" | tail -n 1
 exit "$status"

@@ -101,6 +101,11 @@ const BadFile badFiles[] = {
      "PNG not supported: unknown PNG chunk type"},
     {"JpegTableOfTooManyCodes", [](const fixtures::TempDir& dir) { return withBytes(dir, jpegOfTooManyCodes(dir)); },
      "Corrupt JPEG"},
+    {"GifWithoutAFrame",
+     [](const fixtures::TempDir& dir) {
+       return withBytes(dir, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3b});
+     },
+     "Image not decodable"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
 };
