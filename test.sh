@@ -14,3 +14,5 @@ ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
   "$root/scripts/setup.sh" "$root/build-asan" -DVORLENTA_SANITIZE=ON
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
 )
+
+"$root/fuzz/run.sh" "$root/build-fuzz" 60

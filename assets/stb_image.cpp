@@ -125,6 +125,25 @@ bool jpegTableTooLong(std::span<const std::uint8_t> bytes) {
   return false;
 }
 
+// stb_image reads the numbers of a PNM header into an int without looking for overflow.
+// Numbers of more than 9 digits are refused before it reads them.
+bool pnmNumberTooLong(const stbi_uc* data, int size) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  if (stbi__get8(&s) != 'P') return false;
+  const int kind = stbi__get8(&s);
+  if (kind != '5' && kind != '6') return false;
+  char c = static_cast<char>(stbi__get8(&s));
+  for (int number = 0; number < 3; ++number) {
+    stbi__pnm_skip_whitespace(&s, &c);
+    for (int digits = 1; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); ++digits) {
+      if (digits > 9) return true;
+      c = static_cast<char>(stbi__get8(&s));
+    }
+  }
+  return false;
+}
+
 // stb_image widens a PNM of 16-bit samples as if they were 8-bit ones and then reads
 // past its buffer; such a file is decoded as stored and widened afterwards.
 bool pnmOf16Bits(const stbi_uc* data, int size) {
@@ -160,6 +179,7 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   const stbi_uc* data = bytes.empty() ? &none : bytes.data();
   if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
   if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
+  if (pnmNumberTooLong(data, static_cast<int>(bytes.size()))) throw LoadError("PNM too large");
   const bool widenAfter = components != 0 && pnmOf16Bits(data, static_cast<int>(bytes.size()));
   stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored,
                                           widenAfter ? 0 : components);

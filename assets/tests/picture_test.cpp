@@ -106,6 +106,12 @@ const BadFile badFiles[] = {
        return withBytes(dir, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3b});
      },
      "Image not decodable"},
+    {"PnmOfATenDigitWidth",
+     [](const fixtures::TempDir& dir) {
+       const std::string pnm = "P5\n5555555555 2\n255\n";
+       return withBytes(dir, Bytes(pnm.begin(), pnm.end()));
+     },
+     "PNM too large"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
 };
