@@ -51,9 +51,113 @@ void* zeroedRealloc(void* p, std::size_t size) {
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 
+namespace {
+
+// stb_image's HDR decoder never ends when run-length data stops inside a scanline: every
+// read past the end gives a zero count, which takes no pixel. This walks the header and
+// the runs as that decoder does and tells whether it would get there.
+bool hdrRunsEndEarly(const stbi_uc* data, int size, int components) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  if (!stbi__hdr_test(&s)) return false;
+  char buffer[STBI__HDR_BUFLEN];
+  stbi__hdr_gettoken(&s, buffer);
+  bool valid = false;
+  while (stbi__hdr_gettoken(&s, buffer)[0] != 0) valid = valid || std::strcmp(buffer, "FORMAT=32-bit_rle_rgbe") == 0;
+  char* token = stbi__hdr_gettoken(&s, buffer);
+  if (!valid || std::strncmp(token, "-Y ", 3) != 0) return false;
+  const long height = std::strtol(token + 3, &token, 10);
+  while (*token == ' ') ++token;
+  if (std::strncmp(token, "+X ", 3) != 0) return false;
+  const long width = std::strtol(token + 3, nullptr, 10);
+  // Flat pixels and the decoder's own size errors end by themselves.
+  if (width < 8 || width >= 32768 || height > STBI_MAX_DIMENSIONS ||
+      !stbi__mad4sizes_valid(static_cast<int>(width), static_cast<int>(height), components != 0 ? components : 3,
+                             sizeof(float), 0)) {
+    return false;
+  }
+  std::size_t at = static_cast<std::size_t>(s.img_buffer - data);
+  const auto end = static_cast<std::size_t>(size);
+  auto next = [&] { return at < end ? data[at++] : (++at, 0); };
+  for (long row = 0; row < height; ++row) {
+    const int c1 = next();
+    const int c2 = next();
+    const int high = next();
+    if (c1 != 2 || c2 != 2 || (high & 0x80) != 0) return false;
+    if (((high << 8) | next()) != width) return false;
+    for (int channel = 0; channel < 4; ++channel) {
+      for (long done = 0; done < width;) {
+        if (at >= end) return true;
+        int count = next();
+        if (count > 128) {
+          count -= 128;
+          next();
+        } else {
+          at += static_cast<std::size_t>(count);
+        }
+        if (count > width - done) return false;
+        done += count;
+      }
+    }
+  }
+  return false;
+}
+
+// stb_image's JPEG decoder writes past its Huffman table arrays when a table header
+// counts more than 256 codes. Looks at every table of every marker that reads as a
+// table definition (0xff, 0xc4), wherever it stands, in a file that starts like a JPEG.
+bool jpegTableTooLong(std::span<const std::uint8_t> bytes) {
+  std::size_t start = 0;
+  while (start < bytes.size() && bytes[start] == 0xff) ++start;
+  if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) return false;
+  auto at = [&](std::size_t i) -> unsigned { return i < bytes.size() ? bytes[i] : 0; };
+  for (std::size_t marker = start; marker + 1 < bytes.size(); ++marker) {
+    if (bytes[marker] != 0xff || bytes[marker + 1] != 0xc4) continue;
+    long left = static_cast<long>((at(marker + 2) << 8) | at(marker + 3)) - 2;
+    for (std::size_t table = marker + 4; left > 0 && table < bytes.size();) {
+      unsigned codes = 0;
+      for (std::size_t i = 1; i <= 16; ++i) codes += at(table + i);
+      if (codes > 256) return true;
+      table += 17 + codes;
+      left -= 17 + static_cast<long>(codes);
+    }
+  }
+  return false;
+}
+
+// stb_image reads the numbers of a PNM header into an int without looking for overflow.
+// Numbers of more than 9 digits are refused before it reads them.
+bool pnmNumberTooLong(const stbi_uc* data, int size) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  if (stbi__get8(&s) != 'P') return false;
+  const int kind = stbi__get8(&s);
+  if (kind != '5' && kind != '6') return false;
+  char c = static_cast<char>(stbi__get8(&s));
+  for (int number = 0; number < 3; ++number) {
+    stbi__pnm_skip_whitespace(&s, &c);
+    for (int digits = 1; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); ++digits) {
+      if (digits > 9) return true;
+      c = static_cast<char>(stbi__get8(&s));
+    }
+  }
+  return false;
+}
+
+// stb_image widens a PNM of 16-bit samples as if they were 8-bit ones and then reads
+// past its buffer; such a file is decoded as stored and widened afterwards.
+bool pnmOf16Bits(const stbi_uc* data, int size) {
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  return stbi__pnm_is16(&s) != 0;
+}
+
+}  // namespace
+
 namespace assets {
 
-// Some failures set no reason (a PNG whose IDAT claims 2^31 bytes or more); this one stands in.
+// Some failures set no reason (a PNG whose IDAT claims 2^31 bytes or more) or an empty one
+// (a GIF without a frame); this one stands in.
 constexpr const char* unexplainedFailure = "Image not decodable";
 
 void DecodedPicture::Free::operator()(std::uint8_t* pixels) const { stbi_image_free(pixels); }
@@ -74,11 +178,19 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   int width = 0;
   int height = 0;
   int stored = 0;
-  stbi_uc* pixels = stbi_load_from_memory(bytes.empty() ? &none : bytes.data(), static_cast<int>(bytes.size()),
-                                          &width, &height, &stored, components);
+  const stbi_uc* data = bytes.empty() ? &none : bytes.data();
+  if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
+  if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
+  if (pnmNumberTooLong(data, static_cast<int>(bytes.size()))) throw LoadError("PNM too large");
+  const bool widenAfter = components != 0 && pnmOf16Bits(data, static_cast<int>(bytes.size()));
+  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored,
+                                          widenAfter ? 0 : components);
+  if (pixels != nullptr && widenAfter && stored != components) {
+    pixels = stbi__convert_format(pixels, stored, components, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  }
   if (pixels == nullptr) {
     const char* reason = stbi_failure_reason();
-    throw LoadError(reason != nullptr ? reason : unexplainedFailure);
+    throw LoadError(reason != nullptr && *reason != '\0' ? reason : unexplainedFailure);
   }
   return DecodedPicture{width, height, components != 0 ? components : stored,
                         std::unique_ptr<std::uint8_t, DecodedPicture::Free>(pixels)};

@@ -49,7 +49,3 @@ void writeJpeg(const std::string& file, int width, int height, std::span<const s
 }
 
 }  // namespace fixtures
-
-// fontconfig keeps its configuration for the life of the process; under LeakSanitizer
-// (VORLENTA_SANITIZE) that is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

@@ -31,6 +31,21 @@ Bytes hugeIdat() {
   return png;
 }
 
+// A baseline JPEG whose first Huffman table header counts more than 256 codes.
+Bytes jpegOfTooManyCodes(const fixtures::TempDir& dir) {
+  const Bytes rgb(8 * 8 * 3, 120);
+  fixtures::writeJpeg(dir.path("good.jpg"), 8, 8, rgb);
+  Bytes jpeg = fixtures::readBytes(dir.path("good.jpg"));
+  for (std::size_t i = 0; i + 21 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xff && jpeg[i + 1] == 0xc4) {
+      jpeg[i + 5 + 15] = 255;
+      jpeg[i + 5 + 14] = 255;
+      break;
+    }
+  }
+  return jpeg;
+}
+
 std::string reasonOf(const std::function<void()>& operation) {
   try {
     operation();
@@ -84,6 +99,19 @@ const BadFile badFiles[] = {
        return withBytes(dir, png);
      },
      "PNG not supported: unknown PNG chunk type"},
+    {"JpegTableOfTooManyCodes", [](const fixtures::TempDir& dir) { return withBytes(dir, jpegOfTooManyCodes(dir)); },
+     "Corrupt JPEG"},
+    {"GifWithoutAFrame",
+     [](const fixtures::TempDir& dir) {
+       return withBytes(dir, {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x3b});
+     },
+     "Image not decodable"},
+    {"PnmOfATenDigitWidth",
+     [](const fixtures::TempDir& dir) {
+       const std::string pnm = "P5\n5555555555 2\n255\n";
+       return withBytes(dir, Bytes(pnm.begin(), pnm.end()));
+     },
+     "PNM too large"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
 };
@@ -127,6 +155,49 @@ TEST(PictureDecoding, ATruncatedTgaGivesZeroedPixels) {
   const assets::DecodedPicture picture = assets::decodePicture(tga, 4);
   ASSERT_EQ(picture.width, 32);
   for (std::uint8_t byte : picture.bytes()) ASSERT_EQ(byte, 0);
+}
+
+TEST(PictureDecoding, AnHdrWhoseRunsStopInsideAScanlineFailsInsteadOfHanging) {
+  // Radiance HDR, 8 x 2, each row four channels of one run of 8.
+  const std::string header = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 8\n";
+  Bytes hdr(header.begin(), header.end());
+  for (int row = 0; row < 2; ++row) {
+    hdr.insert(hdr.end(), {2, 2, 0, 8});
+    for (std::uint8_t value : {100, 50, 25, 128}) hdr.insert(hdr.end(), {0x88, value});
+  }
+  const assets::DecodedPicture whole = assets::decodePicture(hdr, 4);
+  EXPECT_EQ(whole.width, 8);
+  EXPECT_EQ(whole.height, 2);
+  // Cut where the decoder reads a run's count: the first row's, and the last.
+  for (std::size_t cut : {header.size() + 4, hdr.size() - 2}) {
+    const Bytes truncated(hdr.begin(), hdr.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 4); }), "bad RLE data in HDR") << "cut at " << cut;
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 0); }), "bad RLE data in HDR") << "cut at " << cut;
+  }
+}
+
+TEST(PictureDecoding, A16BitPnmWidensLikeItsStoredDecode) {
+  // 3 x 2 grey and RGB pictures with 16-bit samples.
+  for (const char* kind : {"P5", "P6"}) {
+    const std::string header = std::string(kind) + "\n3 2\n65535\n";
+    Bytes pnm(header.begin(), header.end());
+    const int stored = kind[1] == '5' ? 1 : 3;
+    for (int sample = 0; sample < 3 * 2 * stored; ++sample) {
+      pnm.insert(pnm.end(), {static_cast<std::uint8_t>(40 + sample), static_cast<std::uint8_t>(90 + sample)});
+    }
+    const assets::DecodedPicture asStored = assets::decodePicture(pnm, 0);
+    const assets::DecodedPicture rgba = assets::decodePicture(pnm, 4);
+    ASSERT_EQ(asStored.components, stored) << kind;
+    ASSERT_EQ(rgba.width, 3) << kind;
+    ASSERT_EQ(rgba.height, 2) << kind;
+    ASSERT_EQ(rgba.bytes().size(), std::size_t{3 * 2 * 4}) << kind;
+    for (std::size_t pixel = 0; pixel < 6; ++pixel) {
+      const std::uint8_t* s = asStored.bytes().data() + pixel * static_cast<std::size_t>(stored);
+      const Bytes expected = stored == 1 ? Bytes{s[0], s[0], s[0], 255} : Bytes{s[0], s[1], s[2], 255};
+      EXPECT_EQ(Bytes(rgba.bytes().begin() + pixel * 4, rgba.bytes().begin() + pixel * 4 + 4), expected)
+          << kind << " pixel " << pixel;
+    }
+  }
 }
 
 TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
