@@ -2,6 +2,7 @@
 #include "assets/picture.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,9 +55,29 @@ namespace {
 }  // namespace
 
 std::vector<std::uint8_t> readPictureFile(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that opening a named pipe returns and fails as no regular file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) ioFailure(errno);
   std::vector<std::uint8_t> bytes;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ioFailure(error);
+  }
+  // A pipe or a device would block or never end; like a directory, it is of the
+  // inappropriate type for a picture.
+  if (!S_ISREG(status.st_mode)) {
+    ::close(fd);
+    ioFailure(EISDIR);
+  }
+  // Regular files say their size; reading then needs no growing.
+  try {
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  } catch (const std::exception&) {
+    ::close(fd);
+    ioFailure(ENOMEM);
+  }
   std::uint8_t chunk[1 << 16];
   for (;;) {
     const ssize_t got = ::read(fd, chunk, sizeof chunk);

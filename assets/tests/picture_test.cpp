@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "assets/picture.hpp"
 #include "fixtures.hpp"
@@ -81,6 +82,21 @@ const BadFile badFiles[] = {
      "IO error: inappropriate type"},
     {"FileAsDirectory",
      [](const fixtures::TempDir& dir) { return withBytes(dir, pngBytes(dir)) + "/picture.png"; },
+     "IO error: inappropriate type"},
+    // Reading these would block or never end; they are no pictures.
+    {"NamedPipe",
+     [](const fixtures::TempDir& dir) {
+       const std::string file = dir.path("pipe.png");
+       EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       return file;
+     },
+     "IO error: inappropriate type"},
+    {"LinkToADevice",
+     [](const fixtures::TempDir& dir) {
+       const std::string file = dir.path("zero.png");
+       std::filesystem::create_symlink("/dev/zero", file);
+       return file;
+     },
      "IO error: inappropriate type"},
     {"NameTooLong", [](const fixtures::TempDir& dir) { return dir.path(std::string(300, 'x') + ".png"); },
      "IO error: invalid argument"},
