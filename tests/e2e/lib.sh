@@ -121,3 +121,20 @@ send_final_key() {
   xdotool key --window "$WIN" "$1" >/dev/null 2>&1 || true
   xdotool keyup "$1" >/dev/null 2>&1 || true
 }
+
+# For a demo started with start_demo whose start-up must fail: no window while it runs,
+# then status 1, "Creating window..." alone on standard output and the one error line.
+# Usage: expect_start_failure LABEL ERROR-LINE
+expect_start_failure() {
+  local label="$1" line="$2"
+  while alive; do
+    if xdotool search --onlyvisible --pid "$DEMO_PID" --name '^Vorlenta Raredu$' >/dev/null 2>&1; then
+      fail "$label: a window appeared"
+    fi
+    sleep 0.02
+  done
+  wait_exit 1
+  [[ $STATUS -eq 1 ]] || fail "$label: exit status $STATUS"
+  printf 'Creating window...\n' | cmp -s - "$work/out" || fail "$label: standard output differs"
+  printf '%s\n' "$line" | cmp -s - "$work/err" || fail "$label: standard error is '$(cat "$work/err")'"
+}

@@ -18,15 +18,5 @@ for c in "${cases[@]}"; do
     text) echo "this is not a picture" >"$dir/$file" ;;
   esac
   start_demo "$dir"
-  # Watch for a window for as long as the program runs.
-  while alive; do
-    if xdotool search --onlyvisible --pid "$DEMO_PID" --name '^Vorlenta Raredu$' >/dev/null 2>&1; then
-      fail "$name: a window appeared"
-    fi
-    sleep 0.02
-  done
-  wait_exit 1
-  [[ $STATUS -eq 1 ]] || fail "$name: exit status $STATUS"
-  printf 'Creating window...\n' | cmp -s - "$work/out" || fail "$name: standard output differs"
-  printf '%s\n' "$expected" | cmp -s - "$work/err" || fail "$name: standard error is '$(cat "$work/err")'"
+  expect_start_failure "$name" "$expected"
 done

@@ -26,6 +26,7 @@ cases=(
   "svg|bytes <?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"/>|Image not of any known type, or corrupt"
   "symlink_loop|loop|IO error: invalid argument"
   "dangling_symlink|dangling|IO error: does not exist"
+  "named_pipe|fifo|IO error: inappropriate type"
 )
 
 start_x
@@ -44,6 +45,7 @@ for c in "${cases[@]}"; do
     zeros) head -c 65536 /dev/zero >"$dir/$file" ;;
     loop) ln -s "$file" "$dir/$file" ;;
     dangling) ln -s "nowhere/$file" "$dir/$file" ;;
+    fifo) mkfifo "$dir/$file" ;;
   esac
   start_demo "$dir"
   if [[ $expected == loads ]]; then
@@ -53,17 +55,7 @@ for c in "${cases[@]}"; do
     [[ $STATUS -eq 0 ]] || fail "$name in $file: exit status $STATUS"
     [[ ! -s $work/err ]] || fail "$name in $file: standard error is not empty"
   else
-    while alive; do
-      if xdotool search --onlyvisible --pid "$DEMO_PID" --name '^Vorlenta Raredu$' >/dev/null 2>&1; then
-        fail "$name in $file: a window appeared"
-      fi
-      sleep 0.02
-    done
-    wait_exit 1
-    [[ $STATUS -eq 1 ]] || fail "$name in $file: exit status $STATUS"
-    printf 'Creating window...\n' | cmp -s - "$work/out" || fail "$name in $file: standard output differs"
-    printf 'vorlenta: user error (%s)\n' "$expected" | cmp -s - "$work/err" ||
-      fail "$name in $file: standard error is '$(cat "$work/err")'"
+    expect_start_failure "$name in $file" "vorlenta: user error ($expected)"
   fi
   echo "$name in $file: ok ($expected)"
 done
