@@ -160,9 +160,9 @@ namespace assets {
 // (a GIF without a frame); this one stands in.
 constexpr const char* unexplainedFailure = "Image not decodable";
 
-void DecodedPicture::Free::operator()(std::uint8_t* pixels) const { stbi_image_free(pixels); }
-
 void DecodedPicture::release(std::uint8_t* pixels) { stbi_image_free(pixels); }
+
+void DecodedPicture::Free::operator()(std::uint8_t* pixels) const { release(pixels); }
 
 std::span<const std::uint8_t> DecodedPicture::bytes() const {
   return {pixels.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *

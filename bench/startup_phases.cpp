@@ -40,10 +40,8 @@ int main(int argc, char** argv) {
   for (std::size_t i = 1; i < raws.size(); ++i) scenes.push_back(assets::load(raws[i]));
   phase("the other 97 scenes");
   int shown = 0;
-  const gpu::gl::WindowSpec spec{"Vorlenta Raredu", 100, 100, 1280, 720,
-                                 GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA | GLUT_DEPTH | GLUT_STENCIL};
   gpu::gl::createWindow(
-      spec,
+      core::demoWindow(),
       [&](int width, int height) {
         ++shown;
         return core::paskanJohdatin(env, scenes, width, height);

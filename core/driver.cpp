@@ -22,6 +22,11 @@ void postRedisplay() {
 
 }  // namespace
 
+gpu::gl::WindowSettings demoWindow() {
+  return gpu::gl::WindowSettings{"Vorlenta Raredu", 100, 100, 1280, 720,
+                                 GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA | GLUT_DEPTH | GLUT_STENCIL};
+}
+
 void updateEnv(Env& env) { env.demoTime = demoTimeAt(glutGet(GLUT_ELAPSED_TIME)); }
 
 gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height) {

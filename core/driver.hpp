@@ -7,8 +7,12 @@
 #include "core/env.hpp"
 #include "core/scene.hpp"
 #include "gpu/frame_buffer.hpp"
+#include "gpu/gl/window.hpp"
 
 namespace core {
+
+// The demo's window: its title, first position and size, and its display mode.
+gpu::gl::WindowSettings demoWindow();
 
 // Samples GLUT's elapsed time into the clock.
 void updateEnv(Env& env);

@@ -63,10 +63,8 @@ int run(int argc, char** argv) {
   std::cout << "Creating window...\n";
   const std::vector<core::Scene> scenes = loadAll();
 
-  const gpu::gl::WindowSpec spec{"Vorlenta Raredu", 100, 100, 1280, 720,
-                                 GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA | GLUT_DEPTH | GLUT_STENCIL};
   gpu::gl::createWindow(
-      spec, [&](int width, int height) { return core::paskanJohdatin(env, scenes, width, height); },
+      core::demoWindow(), [&](int width, int height) { return core::paskanJohdatin(env, scenes, width, height); },
       core::initWindow, fatal);
   glutFullScreen();
   glutSetCursor(GLUT_CURSOR_NONE);

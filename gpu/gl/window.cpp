@@ -57,12 +57,12 @@ void guarded(const std::function<void()>& fn) {
   }
 }
 
-int createWindow(const WindowSpec& spec, RenderFn render, InitHook init, FatalFn fatal) {
+int createWindow(const WindowSettings& settings, RenderFn render, InitHook init, FatalFn fatal) {
   state = new WindowState{std::move(render), std::move(fatal), 0, 0, 0, Executor{}};
-  glutInitWindowPosition(spec.x, spec.y);
-  glutInitWindowSize(spec.width, spec.height);
-  glutInitDisplayMode(spec.displayMode);
-  state->id = glutCreateWindow(spec.title.c_str());
+  glutInitWindowPosition(settings.x, settings.y);
+  glutInitWindowSize(settings.width, settings.height);
+  glutInitDisplayMode(settings.displayMode);
+  state->id = glutCreateWindow(settings.title.c_str());
   init(state->id);
   glutDisplayFunc(display);
   glutReshapeFunc(reshape);

@@ -9,7 +9,7 @@
 
 namespace gpu::gl {
 
-struct WindowSpec {
+struct WindowSettings {
   std::string title;
   int x;
   int y;
@@ -25,7 +25,7 @@ using FatalFn = std::function<void(const std::string& text)>;
 
 // Creates the window, calls the init hook with its id, then registers the display and
 // reshape callbacks. The window stays the current GLUT window.
-int createWindow(const WindowSpec& spec, RenderFn render, InitHook init, FatalFn fatal);
+int createWindow(const WindowSettings& settings, RenderFn render, InitHook init, FatalFn fatal);
 
 // Runs fn; an exception leaving it goes to the fatal handler of the window instead
 // of unwinding through freeglut. For the callbacks that the program registers itself.
