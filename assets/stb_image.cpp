@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "assets/picture.hpp"
 
@@ -152,6 +153,42 @@ bool pnmOf16Bits(const stbi_uc* data, int size) {
   return stbi__pnm_is16(&s) != 0;
 }
 
+// stb_image grows its buffer to what an IDAT chunk claims before it reads the chunk, so
+// a file of a few bytes can make it allocate, and the zeroing touch, up to 2 GiB. Gives
+// the file with every such claim cut to one byte more than the file still holds: the
+// decode then fails where it would have ("Corrupt PNG"), having allocated no more than
+// the file's size. Nothing when the file has no such chunk. Claims that reach 2^31
+// are left alone; the decoder refuses them before allocating.
+std::vector<std::uint8_t> pngWithIdatClaimsCut(std::span<const std::uint8_t> bytes) {
+  static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) return {};
+  auto be32 = [&](std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+           std::uint32_t{bytes[at + 3]};
+  };
+  constexpr std::uint32_t idat = 0x49444154;
+  constexpr std::uint32_t iend = 0x49454e44;
+  std::uint64_t stored = 0;
+  for (std::size_t chunk = 8; chunk + 8 <= bytes.size();) {
+    const std::uint64_t length = be32(chunk);
+    const std::uint32_t type = be32(chunk + 4);
+    const std::size_t left = bytes.size() - (chunk + 8);
+    if (type == iend) break;
+    if (type == idat && stored + length < (std::uint64_t{1} << 31)) {
+      if (length > left) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.end());
+        const auto claim = static_cast<std::uint32_t>(left + 1);
+        for (int i = 0; i < 4; ++i) cut[chunk + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(claim >> (24 - 8 * i));
+        return cut;
+      }
+      stored += length;
+    }
+    if (length > left) break;
+    chunk += 8 + static_cast<std::size_t>(length) + 4;
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace assets {
@@ -182,6 +219,8 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
   if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
   if (pnmNumberTooLong(data, static_cast<int>(bytes.size()))) throw LoadError("PNM too large");
+  const std::vector<std::uint8_t> cut = pngWithIdatClaimsCut(bytes);
+  if (!cut.empty()) data = cut.data();
   const bool widenAfter = components != 0 && pnmOf16Bits(data, static_cast<int>(bytes.size()));
   stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored,
                                           widenAfter ? 0 : components);

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,14 +25,19 @@ Bytes pngBytes(const fixtures::TempDir& dir) {
   return fixtures::readBytes(dir.path("good.png"));
 }
 
-// A PNG signature and header, then an IDAT chunk that claims 2^31 bytes.
-Bytes hugeIdat() {
+// A PNG signature and header, an IDAT chunk of 4 bytes, then one that claims `length`
+// bytes and holds 4.
+Bytes idatClaiming(std::uint32_t length) {
   Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-               0,    0,   0,   4,   0,    0,    0,    4,    8, 2, 0, 0,  0,   0,   0,   0,  0};
-  const Bytes idat = {0x80, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0};
+               0,    0,   0,   4,   0,    0,    0,    4,    8, 2, 0, 0,  0,   0,   0,   0,  0,
+               0,    0,   0,   4,   'I',  'D',  'A',  'T',  1, 2, 3, 4,  0,   0,   0,   0};
+  const Bytes idat = {static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
+                      static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 'I', 'D', 'A', 'T', 0, 0, 0, 0};
   png.insert(png.end(), idat.begin(), idat.end());
   return png;
 }
+
+Bytes hugeIdat() { return idatClaiming(0x80000000u); }
 
 // A baseline JPEG whose first Huffman table header counts more than 256 codes.
 Bytes jpegOfTooManyCodes(const fixtures::TempDir& dir) {
@@ -130,6 +137,8 @@ const BadFile badFiles[] = {
      "PNM too large"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
+    {"IdatClaimingMoreThanTheFileHolds", [](const fixtures::TempDir& dir) { return withBytes(dir, idatClaiming(1u << 30)); },
+     "Corrupt PNG"},
 };
 
 class BadPicture : public testing::TestWithParam<BadFile> {};
@@ -153,6 +162,25 @@ TEST(PictureDecoding, AFailureWithoutAReasonNeverShowsAnEarlierOne) {
   EXPECT_EQ(reasonOf([&] { assets::decodePicture(Bytes(text.begin(), text.end()), 4); }),
             "Image not of any known type, or corrupt");
   EXPECT_EQ(reasonOf([] { assets::decodePicture(hugeIdat(), 4); }), "Image not decodable");
+}
+
+// The process's peak resident size in KiB, after resetting it when asked.
+long peakResidentKiB(bool reset) {
+  if (reset) std::ofstream("/proc/self/clear_refs") << "5";
+  std::ifstream file("/proc/self/status");
+  const std::string status((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::size_t at = status.find("VmHWM:");
+  return at == std::string::npos ? -1 : std::strtol(status.c_str() + at + 6, nullptr, 10);
+}
+
+TEST(PictureDecoding, AnIdatClaimingMoreThanTheFileHoldsTakesNoMemoryForIt) {
+  const long before = peakResidentKiB(true);
+  ASSERT_GT(before, 0);
+  // Claims of 1 GiB and of just under 2 GiB, each in a file of 73 bytes.
+  for (std::uint32_t claim : {1u << 30, 0x7fffff00u}) {
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(idatClaiming(claim), 4); }), "Corrupt PNG");
+  }
+  EXPECT_LT(peakResidentKiB(false) - before, 64 * 1024);
 }
 
 TEST(PictureDecoding, ATruncatedTgaGivesZeroedPixels) {
