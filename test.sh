@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; the tests that need a display
 # start their own Xvfb servers. Then the same suite again on a build with AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-asan), and the picture fuzzer for a bounded time
+# and UndefinedBehaviorSanitizer (build-asan), and the picture fuzzer's repeatable run
 # (build-fuzz, clang).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -15,4 +15,4 @@ ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
   ctest --test-dir "$root/build-asan" --output-on-failure -j"$(nproc)"
 )
 
-"$root/fuzz/run.sh" "$root/build-fuzz" 60
+"$root/fuzz/run.sh" "$root/build-fuzz"
