@@ -2,7 +2,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
+#include <optional>
 
 #include "assets/picture.hpp"
 
@@ -54,41 +56,55 @@ void* zeroedRealloc(void* p, std::size_t size) {
 
 namespace {
 
-// stb_image's HDR decoder never ends when run-length data stops inside a scanline: every
-// read past the end gives a zero count, which takes no pixel. This walks the header and
-// the runs as that decoder does and tells whether it would get there.
-bool hdrRunsEndEarly(const stbi_uc* data, int size, int components) {
+// What stb_image's HDR decoder meets in a file, found by walking the header and the
+// runs as it does. Its run-length reader never ends when the data stops inside a
+// scanline: every read past the end gives a zero count, which takes no pixel. Its flat
+// reader (narrow or wide pictures, or a scanline that is not run-length encoded) leaves
+// a pixel as whatever its stack held when the data stops before it.
+struct HdrReading {
+  bool runsEndEarly = false;
+  // The last header line runs to the end of the file: there are no pixels to read at all.
+  bool headerUnended = false;
+  // The file size that the flat pixels need, when they are read flat.
+  std::size_t flatEnd = 0;
+};
+
+HdrReading readHdrAsTheDecoder(const stbi_uc* data, int size, int components) {
   stbi__context s;
   stbi__start_mem(&s, data, size);
-  if (!stbi__hdr_test(&s)) return false;
+  if (!stbi__hdr_test(&s)) return {};
   char buffer[STBI__HDR_BUFLEN];
   stbi__hdr_gettoken(&s, buffer);
   bool valid = false;
   while (stbi__hdr_gettoken(&s, buffer)[0] != 0) valid = valid || std::strcmp(buffer, "FORMAT=32-bit_rle_rgbe") == 0;
   char* token = stbi__hdr_gettoken(&s, buffer);
-  if (!valid || std::strncmp(token, "-Y ", 3) != 0) return false;
+  if (!valid || std::strncmp(token, "-Y ", 3) != 0) return {};
   const long height = std::strtol(token + 3, &token, 10);
   while (*token == ' ') ++token;
-  if (std::strncmp(token, "+X ", 3) != 0) return false;
+  if (std::strncmp(token, "+X ", 3) != 0) return {};
   const long width = std::strtol(token + 3, nullptr, 10);
-  // Flat pixels and the decoder's own size errors end by themselves.
-  if (width < 8 || width >= 32768 || height > STBI_MAX_DIMENSIONS ||
+  // The decoder's own size errors end by themselves.
+  if (height > STBI_MAX_DIMENSIONS || width > STBI_MAX_DIMENSIONS ||
       !stbi__mad4sizes_valid(static_cast<int>(width), static_cast<int>(height), components != 0 ? components : 3,
                              sizeof(float), 0)) {
-    return false;
+    return {};
   }
   std::size_t at = static_cast<std::size_t>(s.img_buffer - data);
   const auto end = static_cast<std::size_t>(size);
+  const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (pixels > 0 && at == end && (end == 0 || data[end - 1] != '\n')) return {false, true, 0};
+  if (width < 8 || width >= 32768) return {false, false, at + 4 * pixels};
   auto next = [&] { return at < end ? data[at++] : (++at, 0); };
   for (long row = 0; row < height; ++row) {
     const int c1 = next();
     const int c2 = next();
     const int high = next();
-    if (c1 != 2 || c2 != 2 || (high & 0x80) != 0) return false;
-    if (((high << 8) | next()) != width) return false;
+    // Such a scanline is taken as the first pixel, and the rest is read flat after it.
+    if (c1 != 2 || c2 != 2 || (high & 0x80) != 0) return {false, false, at + 1 + 4 * (pixels - 1)};
+    if (((high << 8) | next()) != width) return {};
     for (int channel = 0; channel < 4; ++channel) {
       for (long done = 0; done < width;) {
-        if (at >= end) return true;
+        if (at >= end) return {true, false, 0};
         int count = next();
         if (count > 128) {
           count -= 128;
@@ -96,12 +112,12 @@ bool hdrRunsEndEarly(const stbi_uc* data, int size, int components) {
         } else {
           at += static_cast<std::size_t>(count);
         }
-        if (count > width - done) return false;
+        if (count > width - done) return {};
         done += count;
       }
     }
   }
-  return false;
+  return {};
 }
 
 // stb_image's JPEG decoder writes past its Huffman table arrays when a table header
@@ -154,14 +170,19 @@ bool pnmOf16Bits(const stbi_uc* data, int size) {
 }
 
 // stb_image grows its buffer to what an IDAT chunk claims before it reads the chunk, so
-// a file of a few bytes can make it allocate, and the zeroing touch, up to 2 GiB. Gives
-// the file with every such claim cut to one byte more than the file still holds: the
-// decode then fails where it would have ("Corrupt PNG"), having allocated no more than
-// the file's size. Nothing when the file has no such chunk. Claims that reach 2^31
-// are left alone; the decoder refuses them before allocating.
-std::vector<std::uint8_t> pngWithIdatClaimsCut(std::span<const std::uint8_t> bytes) {
+// a file of a few bytes can make it allocate, and the zeroing touch, up to 2 GiB. Finds
+// the first claim beyond the end of the file that the decoder would act on, to be cut to
+// one byte more than the file still holds: the decode then fails where it would have
+// ("Corrupt PNG"), having allocated no more than the file's size. Claims that reach
+// 2^31 are left alone; the decoder refuses them before allocating.
+struct IdatClaim {
+  std::size_t at;
+  std::uint32_t cutTo;
+};
+
+std::optional<IdatClaim> idatClaimBeyondTheEnd(std::span<const std::uint8_t> bytes) {
   static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) return {};
+  if (bytes.size() < 8 || std::memcmp(bytes.data(), signature, 8) != 0) return std::nullopt;
   auto be32 = [&](std::size_t at) {
     return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
            std::uint32_t{bytes[at + 3]};
@@ -175,18 +196,27 @@ std::vector<std::uint8_t> pngWithIdatClaimsCut(std::span<const std::uint8_t> byt
     const std::size_t left = bytes.size() - (chunk + 8);
     if (type == iend) break;
     if (type == idat && stored + length < (std::uint64_t{1} << 31)) {
-      if (length > left) {
-        std::vector<std::uint8_t> cut(bytes.begin(), bytes.end());
-        const auto claim = static_cast<std::uint32_t>(left + 1);
-        for (int i = 0; i < 4; ++i) cut[chunk + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(claim >> (24 - 8 * i));
-        return cut;
-      }
+      if (length > left) return IdatClaim{chunk, static_cast<std::uint32_t>(left + 1)};
       stored += length;
     }
     if (length > left) break;
     chunk += 8 + static_cast<std::size_t>(length) + 4;
   }
-  return {};
+  return std::nullopt;
+}
+
+struct FreeBytes {
+  void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+};
+using Bytes = std::unique_ptr<std::uint8_t, FreeBytes>;
+
+// The file's bytes followed by zeros up to `size`; calloc leaves the pages of a long run
+// of zeros untouched.
+Bytes zeroPadded(std::span<const std::uint8_t> bytes, std::size_t size) {
+  Bytes copy(static_cast<std::uint8_t*>(std::calloc(size, 1)));
+  if (copy == nullptr) throw std::bad_alloc();
+  if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+  return copy;
 }
 
 }  // namespace
@@ -216,14 +246,27 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   int height = 0;
   int stored = 0;
   const stbi_uc* data = bytes.empty() ? &none : bytes.data();
-  if (hdrRunsEndEarly(data, static_cast<int>(bytes.size()), components)) throw LoadError("bad RLE data in HDR");
+  auto size = static_cast<int>(bytes.size());
+  // A copy of the file, mended where the decoder would go wrong on it.
+  Bytes mended;
+  const HdrReading hdr = readHdrAsTheDecoder(data, size, components);
+  if (hdr.runsEndEarly) throw LoadError("bad RLE data in HDR");
+  if (hdr.headerUnended) throw LoadError("corrupt HDR");
+  if (hdr.flatEnd > bytes.size()) {
+    if (hdr.flatEnd > static_cast<std::size_t>(INT_MAX)) throw LoadError("IO error: resource exhausted");
+    // Missing pixels read as zeros, as the decoder reads any other missing byte.
+    mended = zeroPadded(bytes, hdr.flatEnd);
+    size = static_cast<int>(hdr.flatEnd);
+  }
   if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
-  if (pnmNumberTooLong(data, static_cast<int>(bytes.size()))) throw LoadError("PNM too large");
-  const std::vector<std::uint8_t> cut = pngWithIdatClaimsCut(bytes);
-  if (!cut.empty()) data = cut.data();
-  const bool widenAfter = components != 0 && pnmOf16Bits(data, static_cast<int>(bytes.size()));
-  stbi_uc* pixels = stbi_load_from_memory(data, static_cast<int>(bytes.size()), &width, &height, &stored,
-                                          widenAfter ? 0 : components);
+  if (pnmNumberTooLong(data, size)) throw LoadError("PNM too large");
+  if (const std::optional<IdatClaim> claim = idatClaimBeyondTheEnd(bytes)) {
+    mended = zeroPadded(bytes, bytes.size());
+    for (std::size_t i = 0; i < 4; ++i) mended.get()[claim->at + i] = static_cast<std::uint8_t>(claim->cutTo >> (24 - 8 * i));
+  }
+  if (mended != nullptr) data = mended.get();
+  const bool widenAfter = components != 0 && pnmOf16Bits(data, size);
+  stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &stored, widenAfter ? 0 : components);
   if (pixels != nullptr && widenAfter && stored != components) {
     pixels = stbi__convert_format(pixels, stored, components, static_cast<unsigned>(width), static_cast<unsigned>(height));
   }

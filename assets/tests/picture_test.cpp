@@ -137,6 +137,12 @@ const BadFile badFiles[] = {
      "PNM too large"},
     {"IdatOf2To31Bytes", [](const fixtures::TempDir& dir) { return withBytes(dir, hugeIdat()); },
      "Image not decodable"},
+    {"HdrEndingInItsHeader",
+     [](const fixtures::TempDir& dir) {
+       const std::string hdr = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X 80";
+       return withBytes(dir, Bytes(hdr.begin(), hdr.end()));
+     },
+     "corrupt HDR"},
     {"IdatClaimingMoreThanTheFileHolds", [](const fixtures::TempDir& dir) { return withBytes(dir, idatClaiming(1u << 30)); },
      "Corrupt PNG"},
 };
@@ -217,6 +223,36 @@ TEST(PictureDecoding, AnHdrWhoseRunsStopInsideAScanlineFailsInsteadOfHanging) {
     const Bytes truncated(hdr.begin(), hdr.begin() + static_cast<std::ptrdiff_t>(cut));
     EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 4); }), "bad RLE data in HDR") << "cut at " << cut;
     EXPECT_EQ(reasonOf([&] { assets::decodePicture(truncated, 0); }), "bad RLE data in HDR") << "cut at " << cut;
+  }
+}
+
+TEST(PictureDecoding, AnHdrReadFlatThatStopsEarlyGivesBlackForTheMissingPixels) {
+  const Bytes pixel = {128, 64, 32, 129};
+  struct Case {
+    const char* name;
+    int width;
+    // What stands before the flat pixels: nothing, or a scanline start that is no run.
+    Bytes lead;
+  };
+  for (const Case& c : {Case{"narrow", 4, {}}, Case{"no run in the first scanline", 8, pixel}}) {
+    const std::string header = "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 2 +X " + std::to_string(c.width) + "\n";
+    Bytes hdr(header.begin(), header.end());
+    hdr.insert(hdr.end(), c.lead.begin(), c.lead.end());
+    // Three whole pixels and half of the fourth.
+    const int present = c.lead.empty() ? 3 : 2;
+    for (int i = 0; i < present; ++i) hdr.insert(hdr.end(), pixel.begin(), pixel.end());
+    hdr.insert(hdr.end(), pixel.begin(), pixel.begin() + 2);
+    const assets::DecodedPicture picture = assets::decodePicture(hdr, 4);
+    ASSERT_EQ(picture.width, c.width) << c.name;
+    const std::span<const std::uint8_t> texels = picture.bytes();
+    EXPECT_NE(texels[0], 0) << c.name;
+    EXPECT_EQ(texels[8], texels[0]) << c.name;
+    for (std::size_t at = 12; at < texels.size(); at += 4) {
+      const Bytes black = {0, 0, 0, 255};
+      ASSERT_EQ(Bytes(texels.begin() + static_cast<std::ptrdiff_t>(at), texels.begin() + static_cast<std::ptrdiff_t>(at) + 4),
+                black)
+          << c.name << ", pixel " << at / 4;
+    }
   }
 }
 
