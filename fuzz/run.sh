@@ -12,7 +12,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build-fuzz}"
-runs="${2:-200000}"
+runs="${2:-500000}"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DVORLENTA_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target picture_fuzz
