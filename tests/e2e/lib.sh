@@ -30,13 +30,17 @@ start_x() {
   local n
   for n in $(shuf -i 100-999 -n 40); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # Without -noreset the server resets when its last client leaves (the probe below),
+    # and refuses whoever connects during the reset.
+    Xvfb ":$n" -screen 0 "${SCREEN_SIZE}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     pids+=("$xvfb_pid")
     # A loaded machine can take seconds to compile the server's keymap.
+    # Two tests may pick one number at once: the server is ours only if its lock names it.
     for _ in $(seq 600); do
-      [[ -S /tmp/.X11-unix/X$n ]] && DISPLAY=":$n" xprop -root >/dev/null 2>&1 && break 2
       kill -0 "$xvfb_pid" 2>/dev/null || continue 2
+      [[ -S /tmp/.X11-unix/X$n && "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" == "$xvfb_pid" ]] &&
+        DISPLAY=":$n" xprop -root >/dev/null 2>&1 && break 2
       sleep 0.05
     done
     kill "$xvfb_pid" 2>/dev/null || true
