@@ -247,20 +247,20 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   int stored = 0;
   const stbi_uc* data = bytes.empty() ? &none : bytes.data();
   auto size = static_cast<int>(bytes.size());
-  // A copy of the file, mended where the decoder would go wrong on it.
-  Bytes mended;
   const HdrReading hdr = readHdrAsTheDecoder(data, size, components);
   if (hdr.runsEndEarly) throw LoadError("bad RLE data in HDR");
   if (hdr.headerUnended) throw LoadError("corrupt HDR");
+  if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
+  if (pnmNumberTooLong(data, size)) throw LoadError("PNM too large");
+  // A copy of the file, mended where the decoder would go wrong on it; `data` and `size`
+  // then describe the copy.
+  Bytes mended;
   if (hdr.flatEnd > bytes.size()) {
     if (hdr.flatEnd > static_cast<std::size_t>(INT_MAX)) throw LoadError("IO error: resource exhausted");
     // Missing pixels read as zeros, as the decoder reads any other missing byte.
     mended = zeroPadded(bytes, hdr.flatEnd);
     size = static_cast<int>(hdr.flatEnd);
-  }
-  if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
-  if (pnmNumberTooLong(data, size)) throw LoadError("PNM too large");
-  if (const std::optional<IdatClaim> claim = idatClaimBeyondTheEnd(bytes)) {
+  } else if (const std::optional<IdatClaim> claim = idatClaimBeyondTheEnd(bytes)) {
     mended = zeroPadded(bytes, bytes.size());
     for (std::size_t i = 0; i < 4; ++i) mended.get()[claim->at + i] = static_cast<std::uint8_t>(claim->cutTo >> (24 - 8 * i));
   }
