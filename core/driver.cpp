@@ -27,10 +27,13 @@ gpu::gl::WindowSettings demoWindow() {
                                  GLUT_DOUBLE | GLUT_RGBA | GLUT_ALPHA | GLUT_DEPTH | GLUT_STENCIL};
 }
 
-void updateEnv(Env& env) { env.demoTime = demoTimeAt(glutGet(GLUT_ELAPSED_TIME)); }
+int glutElapsedMillis() { return glutGet(GLUT_ELAPSED_TIME); }
 
-gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height) {
-  updateEnv(env);
+void updateEnv(Env& env, ElapsedMillis elapsed) { env.demoTime = demoTimeAt(elapsed()); }
+
+gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height,
+                                ElapsedMillis elapsed) {
+  updateEnv(env, elapsed);
   return render::renderFrame(Size{width, height}, time(env), scenes);
 }
 

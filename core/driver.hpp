@@ -14,11 +14,16 @@ namespace core {
 // The demo's window: its title, first position and size, and its display mode.
 gpu::gl::WindowSettings demoWindow();
 
-// Samples GLUT's elapsed time into the clock.
-void updateEnv(Env& env);
+// Milliseconds since GLUT's initialisation: the clock's source of time, which tests replace.
+using ElapsedMillis = int (*)();
+int glutElapsedMillis();
+
+// Samples the elapsed time into the clock.
+void updateEnv(Env& env, ElapsedMillis elapsed = glutElapsedMillis);
 
 // One frame: advance the clock once, then compose the frame for its demo time.
-gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height);
+gpu::FrameBuffer paskanJohdatin(Env& env, const std::vector<Scene>& scenes, int width, int height,
+                                ElapsedMillis elapsed = glutElapsedMillis);
 
 // Makes GLUT's idle processing request a redisplay of this window, over and over.
 void initWindow(int windowId);

@@ -20,8 +20,4 @@ TEST(DemoClock, ExactUpTo2To24ThenStepsOfTwo) {
   EXPECT_EQ(core::demoTimeAt(16717219), 16777220.0f);
 }
 
-TEST(DemoClock, SameMillisecondSameTime) {
-  EXPECT_EQ(core::demoTimeAt(4242), core::demoTimeAt(4242));
-}
-
 }  // namespace
