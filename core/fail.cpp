@@ -13,6 +13,8 @@ std::string_view programName(std::string_view argv0) {
 }
 
 std::string errorLine(std::string_view argv0, std::string_view text) {
+  // A text that ends its own last line (a shader's source does) would leave an empty one.
+  while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   std::string line(programName(argv0));
   line += ": ";
   line += text;

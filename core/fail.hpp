@@ -9,7 +9,7 @@ namespace core {
 // argv[0] from the character after its last '/'.
 std::string_view programName(std::string_view argv0);
 
-// "<program name>: <text>", without the newline.
+// "<program name>: <text>", without a newline at its end.
 std::string errorLine(std::string_view argv0, std::string_view text);
 
 // Flushes both streams, writes the error line and exits with status 1.

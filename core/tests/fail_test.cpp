@@ -25,6 +25,11 @@ INSTANTIATE_TEST_SUITE_P(Argv0, ErrorLine,
                                          LineCase{"trailing_slash", "dir/", ": user error (IO error: does not exist)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ErrorLine, TextEndingItsLastLineGetsNoEmptyOne) {
+  EXPECT_EQ(core::errorLine("vorlenta", "0:1(1): error\nSource:\n\n#version 120\n}\n"),
+            "vorlenta: 0:1(1): error\nSource:\n\n#version 120\n}");
+}
+
 TEST(ErrorLineDeath, FlushesWritesOneLineAndExitsWithOne) {
   EXPECT_EXIT(core::dieWith("/bin/vorlenta", "boom"), testing::ExitedWithCode(1), "^vorlenta: boom\n$");
 }

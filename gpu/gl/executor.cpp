@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "gpu/gl/capabilities.hpp"
 #include "gpu/gl/objects.hpp"
 #include "gpu/gl/program.hpp"
 
@@ -41,6 +42,7 @@ struct Target {
 }  // namespace
 
 struct Executor::State {
+  bool contextChecked = false;
   std::vector<BuiltProgram> programs;
   std::unordered_map<const void*, ResidentTexture> textures;
   Buffer vertices;
@@ -140,6 +142,13 @@ struct Executor::State {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
 
+  // Below GL 2.1 the first shader or frame buffer call would abort inside the GL loader.
+  void checkContext() {
+    if (contextChecked) return;
+    requireContext();
+    contextChecked = true;
+  }
+
   void show(const FrameBuffer& frame, int width, int height) {
     glViewport(0, 0, width, height);
     glFrontFace(GL_CCW);
@@ -173,6 +182,7 @@ Executor::Executor() : state_(std::make_unique<State>()) {}
 Executor::~Executor() = default;
 
 void Executor::execute(const FrameBuffer& frame, int width, int height) {
+  state_->checkContext();
   // Only an executor that drew offscreen has moved the binding away from the context's own.
   if (state_->target.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   state_->show(frame, width, height);
@@ -180,6 +190,7 @@ void Executor::execute(const FrameBuffer& frame, int width, int height) {
 
 std::vector<std::uint8_t> Executor::executeToPixels(const FrameBuffer& frame, int width, int height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("offscreen target needs a positive size");
+  state_->checkContext();
   state_->bindTarget(width, height);
   state_->show(frame, width, height);
   const std::size_t row = static_cast<std::size_t>(width) * 4;

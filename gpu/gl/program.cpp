@@ -16,7 +16,10 @@ std::string infoLog(GLuint id, GetLength getLength, GetLog getLog) {
   std::vector<char> text(static_cast<std::size_t>(length));
   GLsizei written = 0;
   getLog(id, length, &written, text.data());
-  return std::string(text.data(), static_cast<std::size_t>(written));
+  std::string log(text.data(), static_cast<std::size_t>(written));
+  // The log's own last line break would leave an empty line in the message.
+  while (!log.empty() && (log.back() == '\n' || log.back() == '\r')) log.pop_back();
+  return log;
 }
 
 Shader compile(GLenum type, std::string_view source) {

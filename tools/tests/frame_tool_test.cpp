@@ -62,9 +62,10 @@ fs::path scratch() {
   return dir;
 }
 
-ToolRun runTool(const std::string& args) {
+ToolRun runTool(const std::string& args, const std::string& environment = "") {
   const fs::path err = scratch() / "err.txt";
-  const std::string command = "cd '" VORLENTA_PICTURES "' && '" VORLENTA_FRAME "' " + args + " 2>'" + err.string() + "'";
+  const std::string command =
+      "cd '" VORLENTA_PICTURES "' && " + environment + " '" VORLENTA_FRAME "' " + args + " 2>'" + err.string() + "'";
   const int raw = std::system(command.c_str());
   std::string text;
   if (FILE* f = std::fopen(err.c_str(), "rb")) {
@@ -180,6 +181,20 @@ TEST(FrameTool, BadArgumentsEndWithTheUsageLine) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.status, 1) << "'" << args << "'";
     EXPECT_EQ(run.err, "vorlenta-frame: usage: vorlenta-frame TIME_MS OUT.png [WIDTHxHEIGHT]\n") << "'" << args << "'";
+  }
+}
+
+// Mesa offers an older GL when told to; the tool stops before drawing, with what it needs.
+TEST(FrameTool, ContextBelowGl21EndsWithWhatIsNeeded) {
+  for (const char* version : {"1.4", "2.0"}) {
+    const fs::path out = scratch() / "old-gl.png";
+    const ToolRun run = runTool("62000 '" + out.string() + "' 64x64", std::string("MESA_GL_VERSION_OVERRIDE=") + version);
+    EXPECT_EQ(run.status, 1) << version;
+    const std::string head = std::string("vorlenta-frame: OpenGL 2.1 with GLSL 1.20 is needed; this context offers OpenGL ") + version;
+    EXPECT_EQ(run.err.rfind(head, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find("GLSL", head.size()), std::string::npos) << "GLSL is not asked of a GL below 2.1: " << run.err;
+    EXPECT_FALSE(fs::exists(out));
   }
 }
 

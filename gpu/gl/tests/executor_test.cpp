@@ -153,6 +153,21 @@ TEST_F(Executor, BrokenShaderEndsWithItsLogAndSource) {
     EXPECT_EQ(message.substr(message.size() - tail.size()), tail);
     EXPECT_NE(message.find("notDeclaredAnywhere"), std::string::npos) << message;
     EXPECT_EQ(message.find("Source:"), message.size() - tail.size() + 1) << "the log comes first";
+    EXPECT_NE(message[message.size() - tail.size() - 1], '\n') << "an empty line after the log: " << message;
+  }
+}
+
+TEST_F(Executor, ProgramThatDoesNotLinkEndsWithItsLogAlone) {
+  ctx.makeCurrent();
+  try {
+    gpu::gl::buildProgram("#version 120\nvoid notMain() {}\n", "#version 120\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+    FAIL() << "no build error";
+  } catch (const gpu::gl::BuildError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("main"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Source:"), std::string::npos) << message;
+    ASSERT_FALSE(message.empty());
+    EXPECT_NE(message.back(), '\n') << "the log's own line break would end the error with an empty line";
   }
 }
 

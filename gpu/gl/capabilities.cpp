@@ -1,0 +1,63 @@
+// Reading a context's version strings.
+#include "gpu/gl/capabilities.hpp"
+
+#include <epoxy/gl.h>
+
+#include <cctype>
+#include <string_view>
+
+namespace gpu::gl {
+namespace {
+
+struct Version {
+  int major;
+  int minor;
+};
+
+// "major.minor" at the start of a version string, the minor in hundredths as GLSL writes
+// it, so that GL's "2.1" and GLSL's "1.20" read alike (10 and 20).
+std::optional<Version> leadingVersion(const char* text) {
+  if (text == nullptr) return std::nullopt;
+  auto digits = [&text](int& value) {
+    if (!std::isdigit(static_cast<unsigned char>(*text))) return 0;
+    int count = 0;
+    value = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*text)) && count < 4; ++text, ++count) value = value * 10 + (*text - '0');
+    return count;
+  };
+  Version v{0, 0};
+  if (digits(v.major) == 0 || *text++ != '.') return std::nullopt;
+  const int minorDigits = digits(v.minor);
+  if (minorDigits == 0) return std::nullopt;
+  if (minorDigits == 1) v.minor *= 10;
+  return v;
+}
+
+bool atLeast(std::optional<Version> v, int major, int minor) {
+  return v && (v->major > major || (v->major == major && v->minor >= minor));
+}
+
+const char* text(const GLubyte* s) { return reinterpret_cast<const char*>(s); }
+
+}  // namespace
+
+std::optional<std::string> contextShortfall(const char* glVersion, const char* glslVersion) {
+  const bool glEnough = atLeast(leadingVersion(glVersion), 2, 10);
+  if (glEnough && atLeast(leadingVersion(glslVersion), 1, 20)) return std::nullopt;
+  std::string reason = "OpenGL 2.1 with GLSL 1.20 is needed; this context offers ";
+  // A desktop GL version string starts with its number; an OpenGL ES one names itself.
+  if (glVersion == nullptr || std::string_view(glVersion).rfind("OpenGL", 0) != 0) reason += "OpenGL ";
+  reason += glVersion != nullptr ? glVersion : "of no known version";
+  if (glEnough) reason += glslVersion != nullptr ? std::string(" with GLSL ") + glslVersion : " without GLSL";
+  return reason;
+}
+
+void requireContext() {
+  const char* gl = text(glGetString(GL_VERSION));
+  // The GLSL version is asked only where GL suffices: below 2.0 the query is an error,
+  // and Mesa reports a GLSL override it has no name for on standard error.
+  const char* glsl = atLeast(leadingVersion(gl), 2, 10) ? text(glGetString(GL_SHADING_LANGUAGE_VERSION)) : nullptr;
+  if (const auto shortfall = contextShortfall(gl, glsl)) throw UnsupportedContext(*shortfall);
+}
+
+}  // namespace gpu::gl

@@ -1,0 +1,24 @@
+// What the pipeline needs of a GL context, OpenGL 2.1 with GLSL 1.20, and the check that
+// the current context offers it, made before anything is drawn in it.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace gpu::gl {
+
+class UnsupportedContext : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// For a context's GL_VERSION and GL_SHADING_LANGUAGE_VERSION strings (either null where
+// the context gives none): nothing when they suffice, else the one-line reason, which
+// names the GLSL version only when the GL version suffices.
+std::optional<std::string> contextShortfall(const char* glVersion, const char* glslVersion);
+
+// Throws UnsupportedContext when the current context falls short.
+void requireContext();
+
+}  // namespace gpu::gl
