@@ -13,7 +13,7 @@ packages=(
   libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri freeglut3-dev
   libpango1.0-dev libcairo2-dev libstb-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils openbox imagemagick
+  xvfb xauth xdotool x11-utils openbox imagemagick libx11-dev libxfixes-dev
 )
 
 missing=()
