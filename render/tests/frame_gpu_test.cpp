@@ -2,6 +2,7 @@
 // back. Colours are compared within one 8-bit step unless a case says otherwise.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,55 @@ INSTANTIATE_TEST_SUITE_P(Band, SineBand,
                                          BandCase{"t0_quarter_below_black", 0, 540, false},
                                          BandCase{"t60000_above_centre_kept", 60000, 200, true},
                                          BandCase{"t60000_centre_below_band_black", 60000, 420, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Columns across the quad: the band's centre s = 0.5 + 0.5 sin(10u + T / 1000) is
+// computed here at the column's pixel centre, and each band edge is probed 0.01 in v
+// (about 7 rows) inside and outside it, against sine and interpolation errors of
+// about 1e-5 and the half-row rounding to a pixel centre. Probes off the quad are skipped.
+struct BandAcrossCase {
+  const char* name;
+  float u;
+  float time;
+};
+
+class SineBandAcrossU : public Frames, public testing::WithParamInterface<BandAcrossCase> {};
+
+TEST_P(SineBandAcrossU, EdgesFollowTheCurve) {
+  const BandAcrossCase& c = GetParam();
+  const gpu::Texture white = solid(255, 255, 255, 255);
+  const Image image = render(gpu::paintTransparent(
+      gpu::renderFullscreen({0, 0}, {2, 2}, render::drawTextureWithSin(white, c.time)), gpu::newFrameBuffer({0, 0, 0, 0})));
+  // A 2 x 2 quad at the origin fills the target: pixel centres have u = (x + 0.5) / W, v = (y + 0.5) / H.
+  const int column = static_cast<int>(std::floor(c.u * W));
+  const float u = (static_cast<float>(column) + 0.5f) / W;
+  const float s = 0.5f + 0.5f * std::sin(u * 10.0f + c.time / 1000.0f);
+  constexpr float margin = 0.01f;
+  const struct {
+    const char* probe;
+    float v;
+    bool inBand;
+  } probes[] = {{"top edge, inside", s - 0.2f + margin, true},
+                {"top edge, outside", s - 0.2f - margin, false},
+                {"bottom edge, inside", s + 0.2f - margin, true},
+                {"bottom edge, outside", s + 0.2f + margin, false}};
+  int probed = 0;
+  for (const auto& p : probes) {
+    if (p.v < 0.0f || p.v >= 1.0f) continue;
+    const int row = static_cast<int>(std::floor(p.v * H));
+    const float k = p.inBand ? 1.0f : 0.0f;
+    EXPECT_TRUE(near(image, column, row, {k, k, k, 1}, 1)) << p.probe << " at v " << p.v << ", band centre " << s;
+    ++probed;
+  }
+  EXPECT_GT(probed, 0) << "the case probes nothing on the quad";
+}
+
+INSTANTIATE_TEST_SUITE_P(Band, SineBandAcrossU,
+                         testing::Values(BandAcrossCase{"u015_t2000", 0.15f, 2000},
+                                         BandAcrossCase{"u030_t0", 0.30f, 0},
+                                         BandAcrossCase{"u055_t0_low_band", 0.55f, 0},
+                                         BandAcrossCase{"u080_t0_high_band", 0.80f, 0},
+                                         BandAcrossCase{"u095_t60000", 0.95f, 60000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Frames, OverlayAlphaAtTopLeftFollowsTime) {

@@ -1,9 +1,11 @@
 // The constant blocks of the timeline and their joining in block order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "render/placement.hpp"
 #include "script/rawscenes.hpp"
 
 namespace {
@@ -196,5 +198,153 @@ TEST(GreetingAndCredits, GreetingTexts) {
   EXPECT_EQ(second.path_.fadeout.millis, 46700.0f);
   expectPoint(second.path_.end.coord, -5, -0.5f);
 }
+
+// Every marquee of blocks 1 to 4, found by its place in the joined timeline (counting from 1),
+// and where it stands at its milestone times.
+struct Milestone {
+  float millis;
+  float x, y;
+};
+
+struct MarqueeRow {
+  const char* name;
+  std::size_t element;
+  const char* text;
+  float scale;
+  Milestone begin, stable, fadeout, end;
+};
+
+const LoadMarquee* marqueeAt(const std::vector<RawScene>& all, std::size_t element) {
+  if (element < 1 || element > all.size()) return nullptr;
+  return std::get_if<LoadMarquee>(&all[element - 1]);
+}
+
+void expectOffScreen(const core::Point& p) {
+  EXPECT_EQ(p.x, 100.0f);
+  EXPECT_EQ(p.y, 100.0f);
+}
+
+class TimelineMarquee : public testing::TestWithParam<MarqueeRow> {};
+
+TEST_P(TimelineMarquee, TextScaleAndMotion) {
+  const MarqueeRow& row = GetParam();
+  const std::vector<RawScene> all = script::rawscenes();
+  const LoadMarquee* m = marqueeAt(all, row.element);
+  ASSERT_NE(m, nullptr) << "element " << row.element << " is no marquee";
+  EXPECT_EQ(m->text_, row.text);
+  EXPECT_EQ(m->scale_, row.scale);
+  const Path& path = m->path_;
+
+  {
+    SCOPED_TRACE("just before begin");
+    expectOffScreen(render::marqueeScenePos(row.begin.millis - 1, path));
+  }
+  const std::array<Milestone, 4> milestones{row.begin, row.stable, row.fadeout, row.end};
+  const std::array<const char*, 3> names{"begin", "stable", "fadeout"};
+  for (std::size_t i = 0; i + 1 < milestones.size(); ++i) {
+    const Milestone& from = milestones[i];
+    const Milestone& to = milestones[i + 1];
+    // A segment whose milestones share one time holds no moment: the next milestone stands there.
+    if (from.millis == to.millis) continue;
+    SCOPED_TRACE(names[i]);
+    const core::Point at = render::marqueeScenePos(from.millis, path);
+    EXPECT_EQ(at.x, from.x);
+    EXPECT_EQ(at.y, from.y);
+    // Halfway catches a moved time even where both ends of the segment share one point.
+    const core::Point half = render::marqueeScenePos((from.millis + to.millis) / 2, path);
+    EXPECT_NEAR(half.x, (from.x + to.x) / 2, 1e-5f);
+    EXPECT_NEAR(half.y, (from.y + to.y) / 2, 1e-5f);
+  }
+  {
+    SCOPED_TRACE("end");
+    expectOffScreen(render::marqueeScenePos(row.end.millis, path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks1To4, TimelineMarquee,
+    testing::Values(
+        MarqueeRow{"opening", 2, "\"It compiled. :-D\"", 0.7f, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {7000, 0, 0}},
+        MarqueeRow{"year", 3, "2010", 1.5f, {6700, -3, 0.2f}, {7000, -0.2f, 0.2f}, {11300, 0.2f, 0.2f},
+                   {11600, 3, 0.2f}},
+        MarqueeRow{"days", 4, "5.-7.11.", 0.6f, {6700, 3, -0.2f}, {7000, 0.05f, -0.2f}, {11300, -0.05f, -0.2f},
+                   {11600, -3, -0.2f}},
+        MarqueeRow{"durozez", 5, "DUROZEZ", 0.4f, {11800, -0.5f, -3}, {12100, -0.5f, -0.2f},
+                   {15200, -0.5f, -0.2f}, {15500, -0.5f, 3}},
+        MarqueeRow{"jyvaskyla", 6, "Jyväskylä", 1.5f, {11800, -3, 0.1f}, {12100, 0, 0.1f}, {15200, 0, 0.1f},
+                   {15500, 3, 0.1f}},
+        MarqueeRow{"havaintoesityshipat", 7, "Havaintoesityshipat", 1.2f, {15700, -3, 0.2f},
+                   {16000, -0.1f, 0.2f}, {20200, 0.1f, 0.2f}, {20500, 3, 0.2f}},
+        MarqueeRow{"demoparty", 8, "DEMOPARTY", 1.5f, {15700, 3, -0.3f}, {16000, 0.2f, -0.3f},
+                   {20200, -0.2f, -0.3f}, {20500, -3, -0.3f}},
+        MarqueeRow{"seminaareja", 9, "Seminaareja", 0.8f, {21200, -3, 0.2f}, {21500, -0.1f, 0.2f},
+                   {24100, 0.1f, 0.2f}, {24400, 3, 0.2f}},
+        MarqueeRow{"kompoja", 10, "Kompoja", 1.6f, {21200, 3, -0.1f}, {21500, 0.1f, -0.1f}, {24100, -0.1f, -0.1f},
+                   {24400, -3, -0.1f}},
+        MarqueeRow{"ohjelmoitava", 11, "Ohjelmoitava", 1.6f, {24100, -3, 0.2f}, {24400, -0.1f, 0.2f},
+                   {27400, 0.1f, 0.2f}, {27700, 3, 0.2f}},
+        MarqueeRow{"salivalaistus", 12, "salivalaistus!", 1.1f, {24100, 3, -0.1f}, {24400, 0.1f, -0.1f},
+                   {27400, 0.1f, -0.1f}, {27700, -3, -0.1f}},
+        MarqueeRow{"demokompo", 13, "demokompo", 1.4f, {27700, -3, 0.15f}, {28000, -0.1f, 0.15f},
+                   {33200, 0, 0.15f}, {33500, 3, 0.15f}},
+        MarqueeRow{"summamutikka", 14, "summamutikka", 1.0f, {27700, 3, -0.15f}, {28000, 0.15f, -0.15f},
+                   {33200, -0.15f, -0.15f}, {33500, -3, -0.15f}},
+        MarqueeRow{"kompot_heading", 15, "Kompot:", 0.7f, {27700, 0, 3}, {28000, 0, 0.5f}, {38600, 0, 0.5f},
+                   {39000, 0, 3}},
+        MarqueeRow{"levykkeenheitto", 16, "levykkeenheitto", 1.0f, {32800, -3, 0.15f}, {33100, -0.05f, 0.15f},
+                   {36500, 0, 0.15f}, {36800, 3, 0.15f}},
+        MarqueeRow{"sinkohippa", 17, "sinkohippa", 1.5f, {32800, 3, -0.15f}, {33100, 0.1f, -0.15f},
+                   {36500, -0.05f, -0.15f}, {36800, -3, -0.15f}},
+        MarqueeRow{"vikkelahko_musiikki", 18, "vikkelähkö musiikki", 1.5f, {36100, -3, 0.15f},
+                   {36400, 0.07f, 0.15f}, {38700, 0.15f, 0.15f}, {39000, 3, 0.15f}},
+        MarqueeRow{"vikkelahko_grafiikka", 19, "vikkelähkö grafiikka", 1.5f, {36100, 3, -0.15f},
+                   {36400, 0.15f, -0.15f}, {38700, 0.07f, -0.15f}, {39000, -3, -0.15f}},
+        MarqueeRow{"greeting", 21, "Greeting Tamlin Party 2010 with", 1.4f, {40000, -5, -0.3f},
+                   {40300, -0.02f, -0.3f}, {46700, 0.02f, -0.3f}, {47000, 5, -0.3f}},
+        MarqueeRow{"quillon", 22, "Quillon shaders!", 1.7f, {40000, 5, -0.5f}, {40300, 0.02f, -0.5f},
+                   {46700, -0.02f, -0.5f}, {47000, -5, -0.5f}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Single moments of the timeline: where a marquee stands then.
+struct Moment {
+  const char* name;
+  std::size_t element;
+  const char* text;
+  float time;
+  float x, y;
+  float tolerance;  // 0: exact
+};
+
+class TimelineMoment : public testing::TestWithParam<Moment> {};
+
+TEST_P(TimelineMoment, Position) {
+  const Moment& c = GetParam();
+  const std::vector<RawScene> all = script::rawscenes();
+  const LoadMarquee* m = marqueeAt(all, c.element);
+  ASSERT_NE(m, nullptr) << "element " << c.element << " is no marquee";
+  EXPECT_EQ(m->text_, c.text);
+  const core::Point p = render::marqueeScenePos(c.time, m->path_);
+  if (c.tolerance == 0.0f) {
+    EXPECT_EQ(p.x, c.x);
+    EXPECT_EQ(p.y, c.y);
+  } else {
+    EXPECT_NEAR(p.x, c.x, c.tolerance);
+    EXPECT_NEAR(p.y, c.y, c.tolerance);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks1To4, TimelineMoment,
+    testing::Values(Moment{"opening_at_0", 2, "\"It compiled. :-D\"", 0, 0, 0, 0},
+                    Moment{"opening_at_3500", 2, "\"It compiled. :-D\"", 3500, 0, 0, 0},
+                    Moment{"opening_at_6999", 2, "\"It compiled. :-D\"", 6999, 0, 0, 0},
+                    Moment{"opening_gone_at_7000", 2, "\"It compiled. :-D\"", 7000, 100, 100, 0},
+                    Moment{"seminaareja_half_out", 9, "Seminaareja", 24250, 1.55f, 0.2f, 1e-5f},
+                    Moment{"ohjelmoitava_half_in", 11, "Ohjelmoitava", 24250, -1.55f, 0.2f, 1e-5f},
+                    Moment{"salivalaistus_still_resting", 12, "salivalaistus!", 27399, 0.1f, -0.1f, 0},
+                    Moment{"kompot_half_up", 15, "Kompot:", 38800, 0, 1.75f, 1e-5f},
+                    Moment{"greeting_half_in", 21, "Greeting Tamlin Party 2010 with", 40150, -2.51f, -0.3f, 1e-5f},
+                    Moment{"quillon_half_in", 22, "Quillon shaders!", 40150, 2.51f, -0.5f, 1e-5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

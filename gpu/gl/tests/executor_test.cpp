@@ -1,8 +1,10 @@
 // The executor on llvmpipe through the headless context: coverage, orientation,
-// blending, paint state, program and texture reuse, shader build failures.
+// blending, paint state, sampling, program and texture reuse, shader build failures.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "gpu/gl/headless.hpp"
@@ -93,6 +95,66 @@ TEST_F(Executor, TextureStandsUpright) {
   EXPECT_TRUE(near(image, 640, 540, {0, 0, 1, 1}, 2));
   EXPECT_TRUE(texture.pendingPixels().empty());
 }
+
+// A 4 x 2 texture of distinct opaque texels magnified onto a 68 x 66 target, 17 x 33
+// pixels a texel, so some pixel centres fall on texel centres.
+constexpr int texW = 4;
+constexpr int texH = 2;
+constexpr int magW = 68;
+constexpr int magH = 66;
+constexpr std::uint8_t distinct[texW * texH * 4] = {
+    255, 0,   0,   255, 0,   255, 0,   255, 0,   0,   255, 255, 255, 255, 255, 255,  // red green blue white
+    0,   0,   0,   255, 255, 255, 0,   255, 0,   255, 255, 255, 255, 0,   255, 255,  // black yellow cyan magenta
+};
+
+// Bilinear filtering of level 0 with repeat wrap, at the uv of the pixel centre (x, y).
+std::array<float, 4> bilinearRepeat(int x, int y) {
+  const float s = (static_cast<float>(x) + 0.5f) / magW * texW - 0.5f;
+  const float t = (static_cast<float>(y) + 0.5f) / magH * texH - 0.5f;
+  const int i = static_cast<int>(std::floor(s));
+  const int j = static_cast<int>(std::floor(t));
+  const float a = s - static_cast<float>(i);
+  const float b = t - static_cast<float>(j);
+  const auto texel = [](int ti, int tj, std::size_t c) {
+    const int wi = (ti % texW + texW) % texW;
+    const int wj = (tj % texH + texH) % texH;
+    return static_cast<float>(distinct[(wj * texW + wi) * 4 + static_cast<int>(c)]) / 255.0f;
+  };
+  std::array<float, 4> out{};
+  for (std::size_t c = 0; c < 4; ++c) {
+    out[c] = (1 - a) * (1 - b) * texel(i, j, c) + a * (1 - b) * texel(i + 1, j, c) + (1 - a) * b * texel(i, j + 1, c) +
+             a * b * texel(i + 1, j + 1, c);
+  }
+  return out;
+}
+
+struct SampleCase {
+  const char* name;
+  int x, y;
+};
+
+class Magnified : public Executor, public ::testing::WithParamInterface<SampleCase> {};
+
+// Within two 8-bit steps: llvmpipe filters 8-bit texels with 8-bit weights.
+TEST_P(Magnified, FiltersBilinearlyAndWrapsToTheOppositeEdge) {
+  const SampleCase& c = GetParam();
+  const gpu::Texture texture(texW, texH, distinct);
+  const Image image = render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(texture))}), magW, magH);
+  EXPECT_TRUE(near(image, c.x, c.y, bilinearRepeat(c.x, c.y), 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sampling, Magnified,
+    ::testing::Values(SampleCase{"centre_of_top_left_texel", 8, 16}, SampleCase{"centre_of_top_row_second", 25, 16},
+                      SampleCase{"centre_of_bottom_row_third", 42, 49},
+                      SampleCase{"centre_of_bottom_right_texel", 59, 49},
+                      SampleCase{"between_neighbours_across_and_down", 12, 30},
+                      SampleCase{"left_edge_blends_right_column", 0, 16},
+                      SampleCase{"right_edge_blends_left_column", magW - 1, 49},
+                      SampleCase{"top_edge_blends_bottom_row", 25, 0},
+                      SampleCase{"bottom_edge_blends_top_row", 42, magH - 1},
+                      SampleCase{"corner_blends_all_four_corners", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The executor sets every paint state itself, so a context left in a hostile state
 // blends just like a fresh one.
