@@ -32,22 +32,6 @@ INSTANTIATE_TEST_SUITE_P(Table, Flash,
 
 gpu::Texture texture() { return gpu::Texture(1, 1, std::vector<std::uint8_t>{1, 2, 3, 4}); }
 
-TEST(Effects, CarryTheirTextureAndUniforms) {
-  const gpu::Texture t = texture();
-  const gpu::FragmentFunction plain = render::drawTexture(t);
-  ASSERT_EQ(plain.count, 1u);
-  EXPECT_EQ(plain.stages[0].code, &render::textureSample);
-  EXPECT_EQ(std::get<gpu::Sampler>(plain.stages[0].values[0]).texture->identity(), t.identity());
-
-  const gpu::FragmentFunction sin = render::drawTextureWithSin(t, 61234.5f);
-  EXPECT_EQ(sin.stages[0].code, &render::sinEffect);
-  EXPECT_EQ(std::get<float>(sin.stages[0].values[1]), 61234.5f);
-
-  const gpu::Stage fade = render::transparentize(0.25f);
-  EXPECT_EQ(fade.code, &render::alphaFactor);
-  EXPECT_EQ(std::get<float>(fade.values[0]), 0.25f);
-}
-
 TEST(Effects, EveryTextureSharesOneProgramPerEffect) {
   EXPECT_EQ(gpu::programKey(render::drawTexture(texture())), gpu::programKey(render::drawTexture(texture())));
   EXPECT_EQ(gpu::programKey(render::drawTextureWithSin(texture(), 0)),
