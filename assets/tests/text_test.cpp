@@ -1,9 +1,12 @@
 // The text rasteriser: white coverage on transparent black, one line high, UTF-8 letters.
+#include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include "assets/util.hpp"
 
@@ -88,5 +91,106 @@ TEST(TextTexture, TextsCairoCannotHoldGiveAnEmptyTexture) {
     EXPECT_TRUE(t.texture.pendingPixels().empty());
   }
 }
+
+// Pango's own measurement of a layout like the rasteriser's, in whole pixels.
+struct Extents {
+  PangoRectangle ink;
+  PangoRectangle logical;
+};
+
+Extents pangoExtents(const std::string& text) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  cairo_t* context = cairo_create(surface);
+  PangoLayout* layout = pango_cairo_create_layout(context);
+  pango_layout_set_text(layout, text.c_str(), -1);
+  PangoFontDescription* description = pango_font_description_from_string(font.c_str());
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+  Extents extents{};
+  pango_layout_get_pixel_extents(layout, &extents.ink, &extents.logical);
+  g_object_unref(layout);
+  cairo_destroy(context);
+  cairo_surface_destroy(surface);
+  return extents;
+}
+
+int coverage(const assets::Image& image, int x, int y) {
+  return image.idata[static_cast<std::size_t>(y * image.stride + x * 4 + 3)];
+}
+
+// First and last rows and columns holding any coverage, inclusive.
+struct InkBox {
+  int top, bottom, left, right;
+};
+
+InkBox inkOf(const assets::Image& image) {
+  InkBox box{image.height, -1, image.width, -1};
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (coverage(image, x, y) == 0) continue;
+      box = {std::min(box.top, y), std::max(box.bottom, y), std::min(box.left, x), std::max(box.right, x)};
+    }
+  }
+  return box;
+}
+
+struct Glyphs {
+  const char* name;
+  const char* text;
+  friend void PrintTo(const Glyphs& g, std::ostream* os) { *os << g.name; }
+};
+
+class TextInk : public testing::TestWithParam<Glyphs> {};
+
+TEST_P(TextInk, EdgesHoldPartialCoverage) {
+  const assets::ImagePtr image = assets::generateText(GetParam().text, font);
+  const InkBox box = inkOf(*image);
+  ASSERT_LE(box.top, box.bottom) << "no ink";
+  int partial = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const int c = coverage(*image, x, y);
+      partial += c > 0 && c < 255;
+    }
+  }
+  // Grey antialiasing shades the curved outline on every row it crosses; two-level
+  // rendering leaves none.
+  EXPECT_GE(partial, box.bottom - box.top + 1);
+}
+
+// The layout's top-left corner is the bitmap's: ink starts and ends where pango measures it.
+// Pango rounds its ink rectangle outwards, so an edge row or column of faint coverage may
+// round to nothing. Where pango's ink passes the bitmap's edge the cut hides where the
+// remaining ink starts (a ring above the line leaves a gap), so that edge tells nothing.
+TEST_P(TextInk, SitsWherePangoMeasuresIt) {
+  const assets::ImagePtr image = assets::generateText(GetParam().text, font);
+  const Extents pango = pangoExtents(GetParam().text);
+  EXPECT_EQ(image->width, pango.logical.width);
+  EXPECT_EQ(image->height, pango.logical.height);
+  const InkBox box = inkOf(*image);
+  ASSERT_LE(box.top, box.bottom) << "no ink";
+  const int top = pango.ink.y;
+  const int bottom = pango.ink.y + pango.ink.height - 1;
+  const int left = pango.ink.x;
+  const int right = pango.ink.x + pango.ink.width - 1;
+  if (top >= 0) {
+    EXPECT_NEAR(box.top, top, 1);
+  }
+  if (bottom < image->height) {
+    EXPECT_NEAR(box.bottom, bottom, 1);
+  }
+  if (left >= 0) {
+    EXPECT_NEAR(box.left, left, 1);
+  }
+  if (right < image->width) {
+    EXPECT_NEAR(box.right, right, 1);
+  }
+}
+
+// "Åg" reaches from near the line's top (the ring) to near its bottom (the descender);
+// "O" sits inside the line, away from every edge.
+INSTANTIATE_TEST_SUITE_P(Texts, TextInk,
+                         testing::Values(Glyphs{"RingAndDescender", "Åg"}, Glyphs{"Round", "O"}),
+                         [](const testing::TestParamInfo<Glyphs>& info) { return info.param.name; });
 
 }  // namespace
