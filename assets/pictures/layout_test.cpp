@@ -47,6 +47,10 @@ std::string show(Box b) {
   return out.str();
 }
 
+bool holds(Box outer, Box inner) {
+  return inner.x0 >= outer.x0 && inner.y0 >= outer.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
+
 // Whether the boxes come closer than `gap` to each other.
 bool near(Box a, Box b, double gap) {
   return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
@@ -79,10 +83,11 @@ TEST_P(PictureLayout, EachTextsInkBoxHoldsAllItPaints) {
     const Text& text = layout.texts[i];
     const Box painted = paintedBox(GetParam(), text);
     ASSERT_LT(painted.x0, painted.x1) << text.text << " paints nothing";
-    EXPECT_GE(painted.x0, std::floor(text.ink.x0)) << text.text << " paints " << show(painted) << " past its ink box " << show(text.ink);
-    EXPECT_GE(painted.y0, std::floor(text.ink.y0)) << text.text << " paints " << show(painted) << " past its ink box " << show(text.ink);
-    EXPECT_LE(painted.x1, std::ceil(text.ink.x1)) << text.text << " paints " << show(painted) << " past its ink box " << show(text.ink);
-    EXPECT_LE(painted.y1, std::ceil(text.ink.y1)) << text.text << " paints " << show(painted) << " past its ink box " << show(text.ink);
+    // Antialiasing may tint a pixel the ink box only partly covers.
+    const Box whole = {std::floor(text.ink.x0), std::floor(text.ink.y0), std::ceil(text.ink.x1),
+                       std::ceil(text.ink.y1)};
+    EXPECT_TRUE(holds(whole, painted))
+        << text.text << " paints " << show(painted) << ", past its ink box " << show(text.ink);
   }
 }
 
@@ -92,8 +97,7 @@ TEST_P(PictureLayout, EachTextKeepsClearInsideTheFrameLine) {
   const Box inside = frame_inside(layout.frame);
   for (int i = 0; i < layout.text_count; ++i) {
     const Box ink = layout.texts[i].ink;
-    EXPECT_TRUE(ink.x0 >= inside.x0 + margin && ink.y0 >= inside.y0 + margin && ink.x1 <= inside.x1 - margin &&
-                ink.y1 <= inside.y1 - margin)
+    EXPECT_TRUE(holds({inside.x0 + margin, inside.y0 + margin, inside.x1 - margin, inside.y1 - margin}, ink))
         << layout.texts[i].text << " has its ink at " << show(ink) << ", the frame holds " << show(inside);
   }
 }
@@ -126,7 +130,8 @@ TEST(CreditsLayout, EachLeaderRunsClearBetweenItsWordAndItsName) {
     EXPECT_LE(leader.last + leader.radius, name.ink.x0 - gap)
         << "the leader before " << name.text << " ends at " << leader.last << ", its ink starts at " << name.ink.x0;
     EXPECT_LE(leader.first, leader.last) << "no dots after " << word.text;
-    EXPECT_TRUE(leader.y > word.ink.y0 && leader.y < word.ink.y1) << "the dots after " << word.text << " are off its line";
+    EXPECT_TRUE(leader.y > word.ink.y0 && leader.y < word.ink.y1)
+        << "the dots after " << word.text << " are off its line";
   }
 }
 

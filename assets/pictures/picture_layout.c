@@ -3,6 +3,7 @@
 #include "picture_layout.h"
 
 #include <math.h>
+#include <stddef.h>
 
 PangoLayout* layout_text(cairo_t* cr, const char* text, const char* font) {
   PangoLayout* layout = pango_cairo_create_layout(cr);
@@ -102,7 +103,8 @@ Text plain_text(const char* text, const char* font, Rgba colour) {
 }
 
 Text outlined_text(const char* text, const char* font, Rgba top, Rgba bottom, Rgba outline, double outline_width) {
-  return (Text){.text = text, .font = font, .top = top, .bottom = bottom, .outline = outline, .outline_width = outline_width};
+  return (Text){
+      .text = text, .font = font, .top = top, .bottom = bottom, .outline = outline, .outline_width = outline_width};
 }
 
 static int meets_a_text(const Layout* layout, Box box, double clearance) {
@@ -116,20 +118,20 @@ Layout greeting_layout(cairo_t* cr, int w, int h) {
   const Box inside = frame_inside(layout.frame);
   /* Room between the frame line and the ink of the line nearest it. */
   const double margin = 9;
-  layout.texts[layout.text_count++] =
-      centred_text(cr, plain_text("greetings to", "DejaVu Serif Italic 22", (Rgba){0.9, 0.85, 1, 1}), w / 2.0, 52);
-  layout.texts[layout.text_count++] =
+  const Text texts[] = {
+      centred_text(cr, plain_text("greetings to", "DejaVu Serif Italic 22", (Rgba){0.9, 0.85, 1, 1}), w / 2.0, 52),
       centred_text(cr,
-              outlined_text("Tamlin Party", "DejaVu Sans Bold 44", (Rgba){1, 0.95, 0.6, 1}, (Rgba){1, 0.55, 0.2, 1},
-                    (Rgba){0.15, 0.02, 0.1, 1}, 6),
-              w / 2.0, 100);
-  layout.texts[layout.text_count++] =
+                   outlined_text("Tamlin Party", "DejaVu Sans Bold 44", (Rgba){1, 0.95, 0.6, 1},
+                                 (Rgba){1, 0.55, 0.2, 1}, (Rgba){0.15, 0.02, 0.1, 1}, 6),
+                   w / 2.0, 100),
       centred_text(cr,
-              outlined_text("2010", "DejaVu Sans Bold 40", (Rgba){0.7, 0.95, 1, 1}, (Rgba){0.3, 0.6, 1, 1},
-                    (Rgba){0.05, 0.02, 0.15, 1}, 5),
-              w / 2.0, 178);
-  layout.texts[layout.text_count++] = centred_above(
-      cr, plain_text("from all of vorlenta", "DejaVu Sans 15", (Rgba){0.85, 0.8, 0.95, 1}), w / 2.0, inside.y1 - margin);
+                   outlined_text("2010", "DejaVu Sans Bold 40", (Rgba){0.7, 0.95, 1, 1}, (Rgba){0.3, 0.6, 1, 1},
+                                 (Rgba){0.05, 0.02, 0.15, 1}, 5),
+                   w / 2.0, 178),
+      centred_above(cr, plain_text("from all of vorlenta", "DejaVu Sans 15", (Rgba){0.85, 0.8, 0.95, 1}), w / 2.0,
+                    inside.y1 - margin),
+  };
+  for (size_t i = 0; i < sizeof texts / sizeof texts[0]; ++i) layout.texts[layout.text_count++] = texts[i];
   /* Stars where they fall, except near a text: a star there would show between its letters,
      so another place is drawn for it. */
   const double clearance = 4;
@@ -161,9 +163,11 @@ Layout credits_layout(cairo_t* cr, int w, int h) {
   for (int i = 0; i < 4; ++i) {
     const double y = 76 + i * 42;
     const int word = layout.text_count++;
-    layout.texts[word] = left_at(cr, plain_text(roles[i][0], "DejaVu Sans Mono 17", (Rgba){0.6, 0.75, 0.9, 1}), 36, y);
+    layout.texts[word] =
+        left_at(cr, plain_text(roles[i][0], "DejaVu Sans Mono 17", (Rgba){0.6, 0.75, 0.9, 1}), 36, y);
     const int name = layout.text_count++;
-    layout.texts[name] = right_at(cr, plain_text(roles[i][1], "DejaVu Sans Bold 19", (Rgba){1, 1, 1, 1}), w - 36, y - 2);
+    layout.texts[name] =
+        right_at(cr, plain_text(roles[i][1], "DejaVu Sans Bold 19", (Rgba){1, 1, 1, 1}), w - 36, y - 2);
     /* Every row's dots sit on one grid of columns, so the rows' dots line up. */
     const double first = step * ceil((layout.texts[word].ink.x1 + gap + radius) / step);
     const double last = step * floor((layout.texts[name].ink.x0 - gap - radius) / step);
