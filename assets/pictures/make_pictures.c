@@ -7,54 +7,17 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "picture_layout.h"
+
 static const double PI = 3.14159265358979323846;
 
-typedef struct {
-  double r, g, b, a;
-} Rgba;
-
-/* A layout of one text in one font. */
-static PangoLayout* layout_text(cairo_t* cr, const char* text, const char* font) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* description = pango_font_description_from_string(font);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-  pango_layout_set_text(layout, text, -1);
-  return layout;
+static void text_at(cairo_t* cr, const char* text, const char* font, double cx, double y, Rgba colour) {
+  draw_text(cr, centred_text(cr, plain_text(text, font, colour), cx, y));
 }
 
-static void text_at(cairo_t* cr, const char* text, const char* font, double x, double y, int centred, Rgba colour) {
-  PangoLayout* layout = layout_text(cr, text, font);
-  int width = 0;
-  int height = 0;
-  pango_layout_get_pixel_size(layout, &width, &height);
-  cairo_move_to(cr, centred ? x - width / 2.0 : x, y);
-  cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
-  pango_cairo_show_layout(cr, layout);
-  g_object_unref(layout);
-}
-
-/* A centred text filled with a vertical gradient and stroked with an outline. */
 static void fancy_text(cairo_t* cr, const char* text, const char* font, double cx, double y, Rgba top, Rgba bottom,
                        Rgba outline, double outline_width) {
-  PangoLayout* layout = layout_text(cr, text, font);
-  int width = 0;
-  int height = 0;
-  pango_layout_get_pixel_size(layout, &width, &height);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - width / 2.0, y);
-  pango_cairo_layout_path(cr, layout);
-  cairo_set_source_rgba(cr, outline.r, outline.g, outline.b, outline.a);
-  cairo_set_line_width(cr, outline_width);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke_preserve(cr);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, y, 0, y + height);
-  cairo_pattern_add_color_stop_rgba(fill, 0, top.r, top.g, top.b, top.a);
-  cairo_pattern_add_color_stop_rgba(fill, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-  cairo_set_source(cr, fill);
-  cairo_fill(cr);
-  cairo_pattern_destroy(fill);
-  g_object_unref(layout);
+  draw_text(cr, centred_text(cr, outlined_text(text, font, top, bottom, outline, outline_width), cx, y));
 }
 
 static void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -66,16 +29,20 @@ static void rounded_rect(cairo_t* cr, double x, double y, double w, double h, do
   cairo_close_path(cr);
 }
 
-/* A rounded panel inset from the picture's edges, filled with a pattern (which it releases) and
-   outlined; the outline's colour stays the source. */
-static void framed_panel(cairo_t* cr, double inset, double w, double h, double radius, cairo_pattern_t* fill,
-                         Rgba border, double line_width) {
-  rounded_rect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
+static void frame_path(cairo_t* cr, Frame frame) {
+  rounded_rect(cr, frame.path.x0, frame.path.y0, frame.path.x1 - frame.path.x0, frame.path.y1 - frame.path.y0,
+               frame.radius);
+}
+
+/* A rounded panel filled with a pattern (which it releases) and outlined; the outline's colour
+   stays the source. */
+static void framed_panel(cairo_t* cr, Frame frame, cairo_pattern_t* fill, Rgba border) {
+  frame_path(cr, frame);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);
   cairo_set_source_rgba(cr, border.r, border.g, border.b, border.a);
-  cairo_set_line_width(cr, line_width);
+  cairo_set_line_width(cr, frame.line_width);
   cairo_stroke(cr);
 }
 
@@ -89,15 +56,15 @@ static void vertical_gradient(cairo_t* cr, double w, double h, Rgba top, Rgba bo
   cairo_pattern_destroy(pattern);
 }
 
-static void star(cairo_t* cr, double cx, double cy, double outer, double inner, Rgba colour) {
+static void draw_star(cairo_t* cr, Star star) {
   cairo_new_path(cr);
   for (int i = 0; i < 10; ++i) {
     const double angle = -PI / 2 + i * PI / 5;
-    const double radius = i % 2 == 0 ? outer : inner;
-    cairo_line_to(cr, cx + radius * cos(angle), cy + radius * sin(angle));
+    const double radius = i % 2 == 0 ? star.outer : star.inner;
+    cairo_line_to(cr, star.cx + radius * cos(angle), star.cy + radius * sin(angle));
   }
   cairo_close_path(cr);
-  cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
+  cairo_set_source_rgba(cr, star.colour.r, star.colour.g, star.colour.b, star.colour.a);
   cairo_fill(cr);
 }
 
@@ -136,16 +103,9 @@ static void textwall(cairo_t* cr, int w, int h) {
 
 /* The greeting: a night sky with stars over a frame, the greeted party's name in the middle. */
 static void tamlinparty(cairo_t* cr, int w, int h) {
+  const Layout layout = greeting_layout(cr, w, h);
   vertical_gradient(cr, w, h, (Rgba){0.05, 0.06, 0.22, 1}, (Rgba){0.35, 0.10, 0.35, 1});
-  unsigned seed = 11;
-  for (int i = 0; i < 70; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    const double x = (seed >> 8) % (unsigned)w;
-    seed = seed * 1103515245u + 12345u;
-    const double y = (seed >> 8) % (unsigned)h;
-    const double size = 1.0 + (seed >> 4) % 4;
-    star(cr, x, y, size * 2, size * 0.8, (Rgba){1, 1, 0.85, 0.4 + 0.15 * size});
-  }
+  for (int i = 0; i < layout.star_count; ++i) draw_star(cr, layout.stars[i]);
   /* A glowing moon behind the name. */
   cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.84, h * 0.22, 8, w * 0.84, h * 0.22, 60);
   cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.75, 1);
@@ -167,15 +127,10 @@ static void tamlinparty(cairo_t* cr, int w, int h) {
   cairo_set_source_rgba(cr, 0.95, 0.8, 0.4, 0.9);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  rounded_rect(cr, 18, 18, w - 36, h - 36, 8);
-  cairo_set_line_width(cr, 1.5);
+  frame_path(cr, layout.frame);
+  cairo_set_line_width(cr, layout.frame.line_width);
   cairo_stroke(cr);
-  text_at(cr, "greetings to", "DejaVu Serif Italic 22", w / 2.0, 52, 1, (Rgba){0.9, 0.85, 1, 1});
-  fancy_text(cr, "Tamlin Party", "DejaVu Sans Bold 44", w / 2.0, 100, (Rgba){1, 0.95, 0.6, 1}, (Rgba){1, 0.55, 0.2, 1},
-             (Rgba){0.15, 0.02, 0.1, 1}, 6);
-  fancy_text(cr, "2010", "DejaVu Sans Bold 40", w / 2.0, 178, (Rgba){0.7, 0.95, 1, 1}, (Rgba){0.3, 0.6, 1, 1},
-             (Rgba){0.05, 0.02, 0.15, 1}, 5);
-  text_at(cr, "from all of vorlenta", "DejaVu Sans 15", w / 2.0, h - 38, 1, (Rgba){0.85, 0.8, 0.95, 1});
+  for (int i = 0; i < layout.text_count; ++i) draw_text(cr, layout.texts[i]);
 }
 
 /* Curled ornament lines on both sides of a title. */
@@ -204,7 +159,7 @@ static void aneveningofgrandeur(cairo_t* cr, int w, int h) {
   cairo_pattern_add_color_stop_rgba(panel, 0, 0.20, 0.05, 0.10, 0.92);
   cairo_pattern_add_color_stop_rgba(panel, 0.5, 0.06, 0.01, 0.05, 0.92);
   cairo_pattern_add_color_stop_rgba(panel, 1, 0.20, 0.05, 0.10, 0.92);
-  framed_panel(cr, 4, w, h, 40, panel, (Rgba){0.85, 0.65, 0.25, 1}, 5);
+  framed_panel(cr, (Frame){{4, 4, w - 4, h - 4}, 40, 5}, panel, (Rgba){0.85, 0.65, 0.25, 1});
   rounded_rect(cr, 16, 16, w - 32, h - 32, 30);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -213,38 +168,28 @@ static void aneveningofgrandeur(cairo_t* cr, int w, int h) {
              (Rgba){0.8, 0.5, 0.12, 1}, (Rgba){0.1, 0.0, 0.03, 1}, 5);
   ornament(cr, 60, w / 2.0 - 60, 186, gold);
   ornament(cr, w - 60, w / 2.0 + 60, 186, gold);
-  star(cr, w / 2.0, 186, 16, 6, gold);
+  draw_star(cr, (Star){w / 2.0, 186, 16, 6, gold});
 }
 
 /* The credits: who did what, with dotted leaders, on a steel-blue card. */
 static void credits(cairo_t* cr, int w, int h) {
-  static const char* roles[][2] = {{"code", "kuuraparta"},
-                                   {"graphics", "sammalsilmä"},
-                                   {"music", "nollapiste"},
-                                   {"organising", "routakieli"}};
+  const Layout layout = credits_layout(cr, w, h);
   cairo_pattern_t* card = cairo_pattern_create_linear(0, 0, w, h);
   cairo_pattern_add_color_stop_rgba(card, 0, 0.10, 0.18, 0.30, 0.94);
   cairo_pattern_add_color_stop_rgba(card, 1, 0.03, 0.06, 0.14, 0.94);
-  framed_panel(cr, 3, w, h, 18, card, (Rgba){0.55, 0.80, 1.0, 1}, 3);
-  text_at(cr, "credits", "DejaVu Sans Bold 26", w / 2.0, 14, 1, (Rgba){0.75, 0.9, 1, 1});
+  framed_panel(cr, layout.frame, card, (Rgba){0.55, 0.80, 1.0, 1});
+  cairo_set_source_rgba(cr, 0.75, 0.9, 1, 1);
   cairo_move_to(cr, 40, 60);
   cairo_line_to(cr, w - 40, 60);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  for (int i = 0; i < 4; ++i) {
-    const double y = 76 + i * 42;
-    text_at(cr, roles[i][0], "DejaVu Sans Mono 17", 36, y, 0, (Rgba){0.6, 0.75, 0.9, 1});
-    PangoLayout* name = layout_text(cr, roles[i][1], "DejaVu Sans Bold 19");
-    int nw = 0;
-    int nh = 0;
-    pango_layout_get_pixel_size(name, &nw, &nh);
-    cairo_move_to(cr, w - 36 - nw, y - 2);
-    cairo_set_source_rgba(cr, 1, 1, 1, 1);
-    pango_cairo_show_layout(cr, name);
-    g_object_unref(name);
-    for (double x = 170; x < w - 50 - nw; x += 9) {
-      cairo_arc(cr, x, y + 17, 1.6, 0, 2 * PI);
-      cairo_set_source_rgba(cr, 0.55, 0.80, 1.0, 0.7);
+  for (int i = 0; i < layout.text_count; ++i) draw_text(cr, layout.texts[i]);
+  cairo_new_path(cr);
+  cairo_set_source_rgba(cr, 0.55, 0.80, 1.0, 0.7);
+  for (int i = 0; i < layout.leader_count; ++i) {
+    const Leader leader = layout.leaders[i];
+    for (double x = leader.first; x <= leader.last; x += leader.step) {
+      cairo_arc(cr, x, leader.y, leader.radius, 0, 2 * PI);
       cairo_fill(cr);
     }
   }
@@ -291,8 +236,8 @@ static void vorlentaweb(cairo_t* cr, int w, int h) {
   }
   fancy_text(cr, "vorlenta", "DejaVu Sans Bold 118", w / 2.0, 38, (Rgba){0.85, 1, 1, 1}, (Rgba){0.2, 0.8, 0.9, 1},
              (Rgba){0.02, 0.08, 0.12, 1}, 8);
-  text_at(cr, "www.vorlenta.invalid", "DejaVu Sans Mono Bold 30", w / 2.0, 236, 1, (Rgba){1, 0.85, 0.95, 1});
-  text_at(cr, "5.-7.11.2010  ·  Jyväskylä  ·  demoparty", "DejaVu Sans 20", w / 2.0, 292, 1,
+  text_at(cr, "www.vorlenta.invalid", "DejaVu Sans Mono Bold 30", w / 2.0, 236, (Rgba){1, 0.85, 0.95, 1});
+  text_at(cr, "5.-7.11.2010  ·  Jyväskylä  ·  demoparty", "DejaVu Sans 20", w / 2.0, 292,
           (Rgba){0.8, 0.95, 1, 0.95});
 }
 
@@ -310,9 +255,9 @@ int main(int argc, char** argv) {
   }
   static const Picture pictures[] = {
       {"tex_b1_textwall_grey.png", 1024, 512, textwall},
-      {"tex_b4_tamlinparty.png", 512, 320, tamlinparty},
+      {"tex_b4_tamlinparty.png", GREETING_WIDTH, GREETING_HEIGHT, tamlinparty},
       {"tex_b5_aneveningofgrandeur.png", 1024, 256, aneveningofgrandeur},
-      {"tex_b5_credits.png", 512, 256, credits},
+      {"tex_b5_credits.png", CREDITS_WIDTH, CREDITS_HEIGHT, credits},
       {"tex_b5_vorlentaweb.png", 1024, 384, vorlentaweb},
   };
   for (size_t i = 0; i < sizeof pictures / sizeof pictures[0]; ++i) {
