@@ -1,4 +1,6 @@
 // Picture loading: the reasons of bad files, the kind words, and the texels of good ones.
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -277,6 +279,57 @@ TEST(PictureDecoding, A16BitPnmWidensLikeItsStoredDecode) {
       EXPECT_EQ(Bytes(rgba.bytes().begin() + pixel * 4, rgba.bytes().begin() + pixel * 4 + 4), expected)
           << kind << " pixel " << pixel;
     }
+  }
+}
+
+// Stands for the reason of a picture that loads.
+const char* const loads = nullptr;
+
+// The inputs of past fuzzer findings, each with the outcome it has had since it was fixed.
+struct Regression {
+  const char* file;
+  const char* reason;
+  friend void PrintTo(const Regression& r, std::ostream* os) { *os << r.file; }
+};
+
+const Regression regressions[] = {
+    {"gif_without_a_frame.gif", "Image not decodable"},
+    {"hdr_ending_in_its_header.hdr", "corrupt HDR"},
+    {"hdr_flat_pixels_stopping_early.hdr", loads},
+    {"hdr_runs_stop_inside_a_scanline.hdr", "bad RLE data in HDR"},
+    {"jpeg_entropy_data_ending_inside_a_code.jpg", "Corrupt JPEG"},
+    {"jpeg_table_of_too_many_codes.jpg", "Corrupt JPEG"},
+    {"png_idat_claiming_more_than_the_file.png", "Corrupt PNG"},
+    {"pnm_number_of_many_digits.pgm", "PNM too large"},
+    {"pnm_of_16_bits.pgm", loads},
+    {"pnm_zero_width.ppm", loads},
+    {"psd_colour_darker_than_its_matte.psd", loads},
+};
+
+class FuzzRegression : public testing::TestWithParam<Regression> {};
+
+TEST_P(FuzzRegression, KeepsItsOutcome) {
+  const Bytes bytes = fixtures::readBytes(std::string(VORLENTA_FUZZ_REGRESSIONS) + "/" + GetParam().file);
+  ASSERT_FALSE(bytes.empty());
+  for (int components : {0, 4}) {
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(bytes, components); }),
+              GetParam().reason != nullptr ? GetParam().reason : "(no error)")
+        << components << " components";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FuzzRegression, testing::ValuesIn(regressions),
+                         [](const testing::TestParamInfo<Regression>& info) {
+                           std::string name = info.param.file;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                           return name;
+                         });
+
+TEST(FuzzRegression, EveryFileHasItsOutcomeListed) {
+  for (const auto& entry : std::filesystem::directory_iterator(VORLENTA_FUZZ_REGRESSIONS)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(std::any_of(std::begin(regressions), std::end(regressions), [&](const Regression& r) { return file == r.file; }))
+        << file;
   }
 }
 
