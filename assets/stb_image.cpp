@@ -217,9 +217,9 @@ bool jpegTableTooLong(const stbi_uc* data, int size) {
   return false;
 }
 
-// stb_image reads the numbers of a PNM header into an int without looking for overflow.
-// Numbers of more than 9 digits are refused before it reads them.
-bool pnmNumberTooLong(const stbi_uc* data, int size) {
+// stb_image reads the numbers of a PNM header into an int with no check on overflow.
+// The three numbers are read as it reads them; a refusal is for one that passes INT_MAX.
+bool pnmNumberOverflows(const stbi_uc* data, int size) {
   stbi__context s;
   stbi__start_mem(&s, data, size);
   if (stbi__get8(&s) != 'P') return false;
@@ -228,9 +228,10 @@ bool pnmNumberTooLong(const stbi_uc* data, int size) {
   char c = static_cast<char>(stbi__get8(&s));
   for (int number = 0; number < 3; ++number) {
     stbi__pnm_skip_whitespace(&s, &c);
-    for (int digits = 1; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); ++digits) {
-      if (digits > 9) return true;
-      c = static_cast<char>(stbi__get8(&s));
+    for (int value = 0; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); c = static_cast<char>(stbi__get8(&s))) {
+      const int digit = c - '0';
+      if (value > (INT_MAX - digit) / 10) return true;
+      value = value * 10 + digit;
     }
   }
   return false;
@@ -324,7 +325,7 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   if (hdr.runsEndEarly) throw LoadError("bad RLE data in HDR");
   if (hdr.headerUnended) throw LoadError("corrupt HDR");
   if (jpegTableTooLong(data, size)) throw LoadError("Corrupt JPEG");
-  if (pnmNumberTooLong(data, size)) throw LoadError("PNM too large");
+  if (pnmNumberOverflows(data, size)) throw LoadError("PNM too large");
   // A copy of the file, mended where the decoder would go wrong on it; `data` and `size`
   // then describe the copy.
   Bytes mended;

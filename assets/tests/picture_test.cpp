@@ -416,6 +416,13 @@ Bytes applicationSegment(std::uint8_t number, const std::string& identifier) {
   return jpegSegment(static_cast<std::uint8_t>(0xe0 + number), body);
 }
 
+// A grey PNM of 2 x 2 pixels under the given header.
+Bytes greyPnm(const std::string& header) {
+  Bytes pnm = text(header);
+  pnm.insert(pnm.end(), {10, 80, 160, 240});
+  return pnm;
+}
+
 struct GuardCase {
   const char* name;
   Bytes bytes;
@@ -475,6 +482,23 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"TableInACommentBetweenScans", greyJpeg(Where::betweenScans, jpegSegment(0xfe, tableOfTooManyCodes())),
                   loads},
         GuardCase{"TableAfterTheEnd", greyJpeg(Where::afterEnd, tableOfTooManyCodes()), loads}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Pnm, GuardedPicture,
+    testing::Values(GuardCase{"WidthPastIntMax", greyPnm("P5 2147483648 2 255\n"), "PNM too large"},
+                    GuardCase{"HeightPastIntMaxAfterZeros", greyPnm("P5 2 0002147483648 255\n"), "PNM too large"},
+                    GuardCase{"MaximumPastIntMax", greyPnm("P5\n2 2\n99999999999\n"), "PNM too large"},
+                    GuardCase{"WidthPastIntMaxAfterAComment", greyPnm("P5\n# made by hand\n2147483648 2 255\n"),
+                              "PNM too large"},
+                    // Numbers that fit an int meet the decoder's own checks.
+                    GuardCase{"WidthOfIntMax", greyPnm("P5 2147483647 2 255\n"), "Very large image (corrupt?)"},
+                    GuardCase{"MaximumOfIntMax", greyPnm("P5 2 2 2147483647\n"),
+                              "PPM image supports only 8-bit and 16-bit images"},
+                    GuardCase{"LeadingZeros", greyPnm("P5 0000000002 0000000002 255\n"), loads},
+                    GuardCase{"LeadingZerosInTheMaximum", greyPnm("P5\n2 2\n0000000000000000255\n"), loads},
+                    GuardCase{"LongNumberInAComment", greyPnm("P5\n# 123456789012345678901234567890\n2 2\n255\n"),
+                              loads}),
     [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
