@@ -127,18 +127,16 @@ HdrReading readHdrAsTheDecoder(const stbi_uc* data, int size, int components) {
 enum class Tables { fit, tooLong, failing };
 
 // One table definition segment: its codes are counted before the decoder's table build
-// would write them.
+// would write them. Code lengths that the build refuses fail the file as corrupt, as a
+// refusal here does, so they need no check of their own.
 Tables readTables(stbi__jpeg& z) {
   int left = stbi__get16be(z.s) - 2;
   while (left > 0) {
     const int q = stbi__get8(z.s);
     if ((q >> 4) > 1 || (q & 15) > 3) return Tables::failing;
-    int sizes[16];
     int codes = 0;
-    for (int& count : sizes) codes += count = stbi__get8(z.s);
+    for (int i = 0; i < 16; ++i) codes += stbi__get8(z.s);
     if (codes > 256) return Tables::tooLong;
-    stbi__huffman table;
-    if (!stbi__build_huffman(&table, sizes)) return Tables::failing;
     for (int i = 0; i < codes; ++i) stbi__get8(z.s);
     left -= 17 + codes;
   }
@@ -183,13 +181,14 @@ void skipEntropyCodedData(stbi__jpeg& z) {
 }
 
 bool jpegTableTooLong(const stbi_uc* data, int size) {
+  // No other kind that the decoder tries first starts with 0xff.
+  if (size == 0 || data[0] != 0xff) return false;
   stbi__context s;
   stbi__start_mem(&s, data, size);
   const auto jpeg = std::make_unique<stbi__jpeg>();
   stbi__jpeg& z = *jpeg;
   z.s = &s;
   z.marker = STBI__MARKER_none;
-  // No other kind that the decoder tries first starts with 0xff.
   if (!stbi__SOI(stbi__get_marker(&z))) return false;
   int m = stbi__get_marker(&z);
   while (!stbi__SOF(m)) {
