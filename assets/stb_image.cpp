@@ -1,4 +1,5 @@
 // Our one build of stb_image, with its long user-facing failure messages and a zeroing allocator.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -121,30 +122,103 @@ HdrReading readHdrAsTheDecoder(const stbi_uc* data, int size, int components) {
 }
 
 // stb_image's JPEG decoder writes past its Huffman table arrays when a table header
-// counts more than 256 codes. Looks at every table of every marker that reads as a
-// table definition (0xff, 0xc4), wherever it stands, in a file that starts like a JPEG.
-bool jpegTableTooLong(std::span<const std::uint8_t> bytes) {
-  std::size_t start = 0;
-  while (start < bytes.size() && bytes[start] == 0xff) ++start;
-  if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) return false;
-  auto at = [&](std::size_t i) -> unsigned { return i < bytes.size() ? bytes[i] : 0; };
-  for (std::size_t marker = start; marker + 1 < bytes.size(); ++marker) {
-    if (bytes[marker] != 0xff || bytes[marker + 1] != 0xc4) continue;
-    long left = static_cast<long>((at(marker + 2) << 8) | at(marker + 3)) - 2;
-    for (std::size_t table = marker + 4; left > 0 && table < bytes.size();) {
-      unsigned codes = 0;
-      for (std::size_t i = 1; i <= 16; ++i) codes += at(table + i);
-      if (codes > 256) return true;
-      table += 17 + codes;
-      left -= 17 + static_cast<long>(codes);
+// counts more than 256 codes. The guard walks the markers as the decoder does, with the
+// decoder's own readers for all but the tables, and stops where the decoder would fail.
+enum class Tables { fit, tooLong, failing };
+
+// One table definition segment: its codes are counted before the decoder's table build
+// would write them. Code lengths that the build refuses fail the file as corrupt, as a
+// refusal here does, so they need no check of their own.
+Tables readTables(stbi__jpeg& z) {
+  int left = stbi__get16be(z.s) - 2;
+  while (left > 0) {
+    const int q = stbi__get8(z.s);
+    if ((q >> 4) > 1 || (q & 15) > 3) return Tables::failing;
+    int codes = 0;
+    for (int i = 0; i < 16; ++i) codes += stbi__get8(z.s);
+    if (codes > 256) return Tables::tooLong;
+    for (int i = 0; i < codes; ++i) stbi__get8(z.s);
+    left -= 17 + codes;
+  }
+  return left == 0 ? Tables::fit : Tables::failing;
+}
+
+Tables readSegment(stbi__jpeg& z, int marker) {
+  if (marker == 0xc4) return readTables(z);
+  return stbi__process_marker(&z, marker) != 0 ? Tables::fit : Tables::failing;
+}
+
+// The frame checks that the decoder makes only when it decodes the pixels.
+bool frameDecodable(const stbi__jpeg& z) {
+  const stbi__context& s = *z.s;
+  if (!stbi__mad3sizes_valid(static_cast<int>(s.img_x), static_cast<int>(s.img_y), s.img_n, 0)) return false;
+  int hMax = 1;
+  int vMax = 1;
+  for (int i = 0; i < s.img_n; ++i) {
+    hMax = std::max(hMax, z.img_comp[i].h);
+    vMax = std::max(vMax, z.img_comp[i].v);
+  }
+  for (int i = 0; i < s.img_n; ++i) {
+    if (hMax % z.img_comp[i].h != 0 || vMax % z.img_comp[i].v != 0) return false;
+  }
+  return true;
+}
+
+// Skips a scan's entropy-coded data to the marker that ends it: 0xff, fill bytes, then
+// neither a stuffed zero nor a restart. The decoder's bit reader stops at that marker when
+// it reads the data through; where it parts from this walk (it stops short, or meets a
+// restart out of turn) it finds the same marker or fails the file as corrupt.
+void skipEntropyCodedData(stbi__jpeg& z) {
+  while (!stbi__at_eof(z.s)) {
+    if (stbi__get8(z.s) != 0xff) continue;
+    stbi_uc c = stbi__get8(z.s);
+    while (c == 0xff) c = stbi__get8(z.s);
+    if (c != 0 && !STBI__RESTART(c)) {
+      z.marker = c;
+      return;
+    }
+  }
+}
+
+bool jpegTableTooLong(const stbi_uc* data, int size) {
+  // No other kind that the decoder tries first starts with 0xff.
+  if (size == 0 || data[0] != 0xff) return false;
+  stbi__context s;
+  stbi__start_mem(&s, data, size);
+  const auto jpeg = std::make_unique<stbi__jpeg>();
+  stbi__jpeg& z = *jpeg;
+  z.s = &s;
+  z.marker = STBI__MARKER_none;
+  if (!stbi__SOI(stbi__get_marker(&z))) return false;
+  int m = stbi__get_marker(&z);
+  while (!stbi__SOF(m)) {
+    if (const Tables t = readSegment(z, m); t != Tables::fit) return t == Tables::tooLong;
+    m = stbi__get_marker(&z);
+    // Padding between segments, as the decoder allows before the frame.
+    while (m == STBI__MARKER_none) {
+      if (stbi__at_eof(&s)) return false;
+      m = stbi__get_marker(&z);
+    }
+  }
+  z.progressive = stbi__SOF_progressive(m);
+  if (!stbi__process_frame_header(&z, STBI__SCAN_header) || !frameDecodable(z)) return false;
+  // Scans, and the tables and other segments before, between and after them.
+  for (m = stbi__get_marker(&z); !stbi__EOI(m); m = stbi__get_marker(&z)) {
+    if (stbi__SOS(m)) {
+      if (!stbi__process_scan_header(&z)) return false;
+      skipEntropyCodedData(z);
+    } else if (stbi__DNL(m)) {
+      if (stbi__get16be(&s) != 4 || static_cast<stbi__uint32>(stbi__get16be(&s)) != s.img_y) return false;
+    } else if (const Tables t = readSegment(z, m); t != Tables::fit) {
+      return t == Tables::tooLong;
     }
   }
   return false;
 }
 
-// stb_image reads the numbers of a PNM header into an int without looking for overflow.
-// Numbers of more than 9 digits are refused before it reads them.
-bool pnmNumberTooLong(const stbi_uc* data, int size) {
+// stb_image reads the numbers of a PNM header into an int with no check on overflow.
+// The three numbers are read as it reads them; a refusal is for one that passes INT_MAX.
+bool pnmNumberOverflows(const stbi_uc* data, int size) {
   stbi__context s;
   stbi__start_mem(&s, data, size);
   if (stbi__get8(&s) != 'P') return false;
@@ -153,9 +227,10 @@ bool pnmNumberTooLong(const stbi_uc* data, int size) {
   char c = static_cast<char>(stbi__get8(&s));
   for (int number = 0; number < 3; ++number) {
     stbi__pnm_skip_whitespace(&s, &c);
-    for (int digits = 1; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); ++digits) {
-      if (digits > 9) return true;
-      c = static_cast<char>(stbi__get8(&s));
+    for (int value = 0; !stbi__at_eof(&s) && stbi__pnm_isdigit(c); c = static_cast<char>(stbi__get8(&s))) {
+      const int digit = c - '0';
+      if (value > (INT_MAX - digit) / 10) return true;
+      value = value * 10 + digit;
     }
   }
   return false;
@@ -240,8 +315,6 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   // The decoder takes an int count; larger files cannot be handed over whole.
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) throw LoadError("IO error: resource exhausted");
   static const stbi_uc none = 0;
-  // A successful decode leaves the previous failure's reason in place.
-  stbi__g_failure_reason = nullptr;
   int width = 0;
   int height = 0;
   int stored = 0;
@@ -250,8 +323,8 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   const HdrReading hdr = readHdrAsTheDecoder(data, size, components);
   if (hdr.runsEndEarly) throw LoadError("bad RLE data in HDR");
   if (hdr.headerUnended) throw LoadError("corrupt HDR");
-  if (jpegTableTooLong(bytes)) throw LoadError("Corrupt JPEG");
-  if (pnmNumberTooLong(data, size)) throw LoadError("PNM too large");
+  if (jpegTableTooLong(data, size)) throw LoadError("Corrupt JPEG");
+  if (pnmNumberOverflows(data, size)) throw LoadError("PNM too large");
   // A copy of the file, mended where the decoder would go wrong on it; `data` and `size`
   // then describe the copy.
   Bytes mended;
@@ -266,6 +339,9 @@ DecodedPicture decodePicture(std::span<const std::uint8_t> bytes, int components
   }
   if (mended != nullptr) data = mended.get();
   const bool widenAfter = components != 0 && pnmOf16Bits(data, size);
+  // A successful decode leaves the previous failure's reason in place, and the guards'
+  // readers above set reasons of their own.
+  stbi__g_failure_reason = nullptr;
   stbi_uc* pixels = stbi_load_from_memory(data, size, &width, &height, &stored, widenAfter ? 0 : components);
   if (pixels != nullptr && widenAfter && stored != components) {
     pixels = stbi__convert_format(pixels, stored, components, static_cast<unsigned>(width), static_cast<unsigned>(height));

@@ -197,6 +197,47 @@ Bytes pnm(char kind, int components) {
   return out;
 }
 
+Bytes jpegSegment(std::uint8_t marker, const Bytes& body) {
+  Bytes out = {0xff, marker};
+  putBe16(out, static_cast<unsigned>(body.size() + 2));
+  append(out, body);
+  return out;
+}
+
+// A progressive grey JPEG, 16 x 8, of two blocks in restart intervals of their own: a DC
+// scan, then an AC scan whose table is defined between the two after a fill byte. Each
+// table holds one code of one bit. An Exif segment and a comment hold bytes that read as a
+// table definition of too many codes, which the decoder skips.
+Bytes progressiveJpeg() {
+  const Bytes oneCode = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Bytes lookalike = {0xff, 0xc4, 0x00, 0x40, 0x00};
+  lookalike.resize(lookalike.size() + 16, 0xff);
+  Bytes exif = {'E', 'x', 'i', 'f', 0, 0};
+  append(exif, lookalike);
+  Bytes quantisation(65, 1);
+  quantisation[0] = 0;
+  Bytes dc = {0x00};
+  append(dc, oneCode);
+  Bytes ac = {0x10};
+  append(ac, oneCode);
+  const Bytes blocks = {0x7f, 0xff, 0xd0, 0x7f};
+  Bytes out = {0xff, 0xd8};
+  append(out, jpegSegment(0xe1, exif));
+  append(out, jpegSegment(0xdb, quantisation));
+  append(out, jpegSegment(0xc2, {8, 0, 8, 0, 16, 1, 1, 0x11, 0}));
+  append(out, jpegSegment(0xdd, {0, 1}));
+  append(out, jpegSegment(0xc4, dc));
+  append(out, jpegSegment(0xda, {1, 1, 0x00, 0, 0, 0}));
+  append(out, blocks);
+  out.push_back(0xff);
+  append(out, jpegSegment(0xfe, lookalike));
+  append(out, jpegSegment(0xc4, ac));
+  append(out, jpegSegment(0xda, {1, 1, 0x00, 1, 63, 0}));
+  append(out, blocks);
+  out.insert(out.end(), {0xff, 0xd9});
+  return out;
+}
+
 void save(const std::string& file, const Bytes& bytes) {
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -245,6 +286,13 @@ int main(int argc, char** argv) {
   seeds.push_back({"picture.psd", psd()});
   seeds.push_back({"picture.ppm", pnm('6', 3)});
   seeds.push_back({"picture.pgm", pnm('5', 1)});
+  seeds.push_back({"progressive.jpg", progressiveJpeg()});
+  seeds.push_back({"padded.pgm", [] {
+                     const std::string header = "P5\n# header numbers with leading zeros\n0000000008 08\n000255\n";
+                     Bytes out(header.begin(), header.end());
+                     append(out, pattern(side, side, 1));
+                     return out;
+                   }()});
 
   for (const Seed& seed : seeds) {
     save(dir + "/" + seed.name, seed.bytes);

@@ -1,4 +1,8 @@
-// Picture loading: the reasons of bad files, the kind words, and the texels of good ones.
+// Picture loading: the reasons of bad files, the guards in front of the decoder, the kind
+// words, and the texels of good ones.
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -6,10 +10,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stb_image.h>
 #include <sys/stat.h>
 
 #include "assets/picture.hpp"
@@ -279,6 +285,221 @@ TEST(PictureDecoding, A16BitPnmWidensLikeItsStoredDecode) {
     }
   }
 }
+
+// Stands for the reason of a picture that loads.
+const char* const loads = nullptr;
+
+// The inputs of past fuzzer findings, each with the outcome it has had since it was fixed.
+struct Regression {
+  const char* file;
+  const char* reason;
+  friend void PrintTo(const Regression& r, std::ostream* os) { *os << r.file; }
+};
+
+const Regression regressions[] = {
+    {"gif_without_a_frame.gif", "Image not decodable"},
+    {"hdr_ending_in_its_header.hdr", "corrupt HDR"},
+    {"hdr_flat_pixels_stopping_early.hdr", loads},
+    {"hdr_runs_stop_inside_a_scanline.hdr", "bad RLE data in HDR"},
+    {"jpeg_entropy_data_ending_inside_a_code.jpg", "Corrupt JPEG"},
+    {"jpeg_table_of_too_many_codes.jpg", "Corrupt JPEG"},
+    {"png_idat_claiming_more_than_the_file.png", "Corrupt PNG"},
+    {"pnm_number_of_many_digits.pgm", "PNM too large"},
+    {"pnm_of_16_bits.pgm", loads},
+    {"pnm_zero_width.ppm", loads},
+    {"psd_colour_darker_than_its_matte.psd", loads},
+};
+
+class FuzzRegression : public testing::TestWithParam<Regression> {};
+
+TEST_P(FuzzRegression, KeepsItsOutcome) {
+  const Bytes bytes = fixtures::readBytes(std::string(VORLENTA_FUZZ_REGRESSIONS) + "/" + GetParam().file);
+  ASSERT_FALSE(bytes.empty());
+  for (int components : {0, 4}) {
+    EXPECT_EQ(reasonOf([&] { assets::decodePicture(bytes, components); }),
+              GetParam().reason != nullptr ? GetParam().reason : "(no error)")
+        << components << " components";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FuzzRegression, testing::ValuesIn(regressions),
+                         [](const testing::TestParamInfo<Regression>& info) {
+                           std::string name = info.param.file;
+                           for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                           return name;
+                         });
+
+TEST(FuzzRegression, EveryFileHasItsOutcomeListed) {
+  for (const auto& entry : std::filesystem::directory_iterator(VORLENTA_FUZZ_REGRESSIONS)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(std::any_of(std::begin(regressions), std::end(regressions), [&](const Regression& r) { return file == r.file; }))
+        << file;
+  }
+}
+
+void append(Bytes& to, const Bytes& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+
+Bytes text(const std::string& s) { return {s.begin(), s.end()}; }
+
+// A JPEG marker segment: the marker, the length, the body.
+Bytes jpegSegment(std::uint8_t marker, const Bytes& body) {
+  const std::size_t length = body.size() + 2;
+  Bytes segment = {0xff, marker, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+  append(segment, body);
+  return segment;
+}
+
+using CodeCounts = std::array<std::uint8_t, 16>;
+
+// One table of a Huffman table segment: class and number, how many codes there are of
+// each length from 1 to 16 bits, then a zero symbol for each code.
+Bytes huffmanTable(std::uint8_t classAndNumber, const CodeCounts& counts) {
+  Bytes table = {classAndNumber};
+  table.insert(table.end(), counts.begin(), counts.end());
+  table.resize(table.size() + std::accumulate(counts.begin(), counts.end(), std::size_t{0}), 0);
+  return table;
+}
+
+constexpr CodeCounts oneCodeOfOneBit = {1};
+
+// A table segment of two tables, the second with codes of 15 and 16 bits. It is AC table
+// 3, which the picture below never uses.
+Bytes tableSegment(std::uint8_t codesOf15Bits, std::uint8_t codesOf16Bits) {
+  Bytes body = huffmanTable(0x01, oneCodeOfOneBit);
+  append(body, huffmanTable(0x13, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, codesOf15Bits, codesOf16Bits}));
+  return jpegSegment(0xc4, body);
+}
+
+// 510 codes, which a table's arrays of 256 cannot hold.
+Bytes tableOfTooManyCodes() { return tableSegment(255, 255); }
+
+// Where a test puts bytes of its own into the picture below.
+enum class Where { nowhere, afterStart, afterFrame, betweenScans, afterEnd };
+
+// The frame's fields: 8-bit samples, 16 x 8 pixels, one component.
+const Bytes greyFrame = {8, 0, 8, 0, 16, 1, 1, 0x11, 0};
+
+// A progressive JPEG of 16 x 8 mid-grey pixels: two blocks of one component, each in a
+// restart interval of its own, in a DC scan and then an AC scan whose table is defined
+// between the two, after a 0xff fill byte. Each table holds one code of one bit, so a block
+// is a single 0 bit padded with ones.
+Bytes greyJpeg(Where where = Where::nowhere, const Bytes& extra = {}, const Bytes& frame = greyFrame) {
+  auto put = [&](Bytes& jpeg, Where here) {
+    if (here == where) append(jpeg, extra);
+  };
+  Bytes jpeg = {0xff, 0xd8};
+  put(jpeg, Where::afterStart);
+  Bytes quantisation(65, 1);
+  quantisation[0] = 0;
+  append(jpeg, jpegSegment(0xdb, quantisation));
+  append(jpeg, jpegSegment(0xc2, frame));
+  put(jpeg, Where::afterFrame);
+  append(jpeg, jpegSegment(0xdd, {0, 1}));
+  const Bytes blocks = {0x7f, 0xff, 0xd0, 0x7f};
+  append(jpeg, jpegSegment(0xc4, huffmanTable(0x00, oneCodeOfOneBit)));
+  append(jpeg, jpegSegment(0xda, {1, 1, 0x00, 0, 0, 0}));
+  append(jpeg, blocks);
+  jpeg.push_back(0xff);
+  put(jpeg, Where::betweenScans);
+  append(jpeg, jpegSegment(0xc4, huffmanTable(0x10, oneCodeOfOneBit)));
+  append(jpeg, jpegSegment(0xda, {1, 1, 0x00, 1, 63, 0}));
+  append(jpeg, blocks);
+  jpeg.insert(jpeg.end(), {0xff, 0xd9});
+  put(jpeg, Where::afterEnd);
+  return jpeg;
+}
+
+// An application segment of the given number: its identifier, then a table of too many codes.
+Bytes applicationSegment(std::uint8_t number, const std::string& identifier) {
+  Bytes body = text(identifier);
+  append(body, tableOfTooManyCodes());
+  return jpegSegment(static_cast<std::uint8_t>(0xe0 + number), body);
+}
+
+// A grey PNM of 2 x 2 pixels under the given header.
+Bytes greyPnm(const std::string& header) {
+  Bytes pnm = text(header);
+  pnm.insert(pnm.end(), {10, 80, 160, 240});
+  return pnm;
+}
+
+struct GuardCase {
+  const char* name;
+  Bytes bytes;
+  // The reason of the refusal, or `loads`: the picture loads as stb_image alone loads it.
+  const char* reason;
+  friend void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GuardedPicture : public testing::TestWithParam<GuardCase> {};
+
+TEST_P(GuardedPicture, IsRefusedOnlyWhereTheDecoderWouldGoWrong) {
+  const GuardCase& c = GetParam();
+  for (int components : {0, 4}) {
+    SCOPED_TRACE(components);
+    if (c.reason != nullptr) {
+      EXPECT_EQ(reasonOf([&] { assets::decodePicture(c.bytes, components); }), c.reason);
+      continue;
+    }
+    int width = 0;
+    int height = 0;
+    int stored = 0;
+    const std::unique_ptr<stbi_uc, assets::DecodedPicture::Free> bare(
+        stbi_load_from_memory(c.bytes.data(), static_cast<int>(c.bytes.size()), &width, &height, &stored, components));
+    ASSERT_NE(bare, nullptr) << stbi_failure_reason();
+    const assets::DecodedPicture picture = assets::decodePicture(c.bytes, components);
+    ASSERT_EQ(picture.width, width);
+    ASSERT_EQ(picture.height, height);
+    ASSERT_EQ(picture.components, components != 0 ? components : stored);
+    const std::span<const std::uint8_t> pixels = picture.bytes();
+    EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), bare.get()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jpeg, GuardedPicture,
+    testing::Values(
+        GuardCase{"Plain", greyJpeg(), loads},
+        GuardCase{"TooManyCodesBeforeTheFrame", greyJpeg(Where::afterStart, tableOfTooManyCodes()), "Corrupt JPEG"},
+        GuardCase{"TooManyCodesAfterTheFrame", greyJpeg(Where::afterFrame, tableOfTooManyCodes()), "Corrupt JPEG"},
+        GuardCase{"TableOf257Codes", greyJpeg(Where::afterFrame, tableSegment(2, 255)), "Corrupt JPEG"},
+        GuardCase{"TableOf256Codes", greyJpeg(Where::afterFrame, tableSegment(1, 255)), loads},
+        // After the first scan's data with its restart marker, and a fill byte.
+        GuardCase{"TooManyCodesBetweenScans", greyJpeg(Where::betweenScans, tableOfTooManyCodes()), "Corrupt JPEG"},
+        // The decoder stops at these frames before it reads the table.
+        GuardCase{"TooManyCodesAfterA12BitFrame",
+                  greyJpeg(Where::afterFrame, tableOfTooManyCodes(), {12, 0, 8, 0, 16, 1, 1, 0x11, 0}),
+                  "JPEG format not supported: 8-bit only"},
+        GuardCase{"TooManyCodesAfterAFrameTooLargeToDecode",
+                  greyJpeg(Where::afterFrame, tableOfTooManyCodes(), {8, 0xff, 0xff, 0xff, 0xff, 1, 1, 0x11, 0}),
+                  "Image too large to decode"},
+        // Segments and bytes that the decoder skips, holding a table of too many codes.
+        GuardCase{"TableInAComment", greyJpeg(Where::afterStart, jpegSegment(0xfe, tableOfTooManyCodes())), loads},
+        GuardCase{"TableInAnExifSegment", greyJpeg(Where::afterStart, applicationSegment(1, std::string("Exif\0\0", 6))),
+                  loads},
+        GuardCase{"TableInAnIccProfileAfterTheFrame",
+                  greyJpeg(Where::afterFrame, applicationSegment(2, std::string("ICC_PROFILE\0\1\1", 14))), loads},
+        GuardCase{"TableInACommentBetweenScans", greyJpeg(Where::betweenScans, jpegSegment(0xfe, tableOfTooManyCodes())),
+                  loads},
+        GuardCase{"TableAfterTheEnd", greyJpeg(Where::afterEnd, tableOfTooManyCodes()), loads}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Pnm, GuardedPicture,
+    testing::Values(GuardCase{"WidthPastIntMax", greyPnm("P5 2147483648 2 255\n"), "PNM too large"},
+                    GuardCase{"HeightPastIntMaxAfterZeros", greyPnm("P5 2 0002147483648 255\n"), "PNM too large"},
+                    GuardCase{"MaximumPastIntMax", greyPnm("P5\n2 2\n99999999999\n"), "PNM too large"},
+                    GuardCase{"WidthPastIntMaxAfterAComment", greyPnm("P5\n# made by hand\n2147483648 2 255\n"),
+                              "PNM too large"},
+                    // Numbers that fit an int meet the decoder's own checks.
+                    GuardCase{"WidthOfIntMax", greyPnm("P5 2147483647 2 255\n"), "Very large image (corrupt?)"},
+                    GuardCase{"MaximumOfIntMax", greyPnm("P5 2 2 2147483647\n"),
+                              "PPM image supports only 8-bit and 16-bit images"},
+                    GuardCase{"LeadingZeros", greyPnm("P5 0000000002 0000000002 255\n"), loads},
+                    GuardCase{"LeadingZerosInTheMaximum", greyPnm("P5\n2 2\n0000000000000000255\n"), loads},
+                    GuardCase{"LongNumberInAComment", greyPnm("P5\n# 123456789012345678901234567890\n2 2\n255\n"),
+                              loads}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
 
 TEST(IoKindWord, MapsTheOperatingSystemsFailures) {
   const std::pair<int, const char*> table[] = {
