@@ -16,6 +16,8 @@ cases=(
   "psd|seed picture.psd|loads"
   "png_16_bit|seed rgba16.png|loads"
   "png_palette|seed palette.png|loads"
+  "jpeg_table_bytes_in_metadata|seed progressive.jpg|loads"
+  "pnm_leading_zeros|seed padded.pgm|loads"
   "empty|empty|Image not of any known type, or corrupt"
   "zeros|zeros|Image not of any known type, or corrupt"
   "truncated_png|seed truncated_rgba.png|Corrupt PNG"
