@@ -219,10 +219,7 @@ const LoadMarquee* marqueeAt(const std::vector<RawScene>& all, std::size_t eleme
   return std::get_if<LoadMarquee>(&all[element - 1]);
 }
 
-void expectOffScreen(const core::Point& p) {
-  EXPECT_EQ(p.x, 100.0f);
-  EXPECT_EQ(p.y, 100.0f);
-}
+void expectOffScreen(const core::Point& p) { expectPoint(p, 100.0f, 100.0f); }
 
 class TimelineMarquee : public testing::TestWithParam<MarqueeRow> {};
 
@@ -247,9 +244,7 @@ TEST_P(TimelineMarquee, TextScaleAndMotion) {
     // A segment whose milestones share one time holds no moment: the next milestone stands there.
     if (from.millis == to.millis) continue;
     SCOPED_TRACE(names[i]);
-    const core::Point at = render::marqueeScenePos(from.millis, path);
-    EXPECT_EQ(at.x, from.x);
-    EXPECT_EQ(at.y, from.y);
+    expectPoint(render::marqueeScenePos(from.millis, path), from.x, from.y);
     // Halfway catches a moved time even where both ends of the segment share one point.
     const core::Point half = render::marqueeScenePos((from.millis + to.millis) / 2, path);
     EXPECT_NEAR(half.x, (from.x + to.x) / 2, 1e-5f);
@@ -325,8 +320,7 @@ TEST_P(TimelineMoment, Position) {
   EXPECT_EQ(m->text_, c.text);
   const core::Point p = render::marqueeScenePos(c.time, m->path_);
   if (c.tolerance == 0.0f) {
-    EXPECT_EQ(p.x, c.x);
-    EXPECT_EQ(p.y, c.y);
+    expectPoint(p, c.x, c.y);
   } else {
     EXPECT_NEAR(p.x, c.x, c.tolerance);
     EXPECT_NEAR(p.y, c.y, c.tolerance);
