@@ -87,6 +87,8 @@ void run(int argc, char** argv, FrameDriver driver) {
 }  // namespace
 
 void runDemo(int argc, char** argv, FrameDriver driver) {
+  // Before GLUT opens the X connection, which would otherwise take a closed stream's number.
+  openStandardStreams();
   if (argc > 0 && argv[0] != nullptr) argv0 = argv[0];
   try {
     run(argc, argv, std::move(driver));
