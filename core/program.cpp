@@ -74,6 +74,12 @@ void run(int argc, char** argv, FrameDriver driver) {
       [&env, &scenes, driver = std::move(driver)](int width, int height) { return driver(env, scenes, width, height); },
       initWindow, fatal);
   glutFullScreen();
+  // Where no window manager takes the full-screen request, freeglut resizes the window to
+  // the screen and moves it by minus its offset in its parent, taking the parent for a
+  // decoration frame; a bare X server's parent is the root, so the window would stand at
+  // (-100, -100). The move queued here runs right after that and puts it at the corner;
+  // a window manager that does full screen places the window there itself.
+  glutPositionWindow(0, 0);
   glutSetCursor(GLUT_CURSOR_NONE);
   glutKeyboardFunc(keyDown);
   glutKeyboardUpFunc(keyUp);

@@ -79,12 +79,12 @@ wait_window() {
   WIN="$(timeout 30 xdotool search --sync --onlyvisible --pid "$DEMO_PID" --name '^Vorlenta Raredu$' 2>/dev/null | head -n1)" ||
     fail "no window appeared"
   [[ -n $WIN ]] || fail "no window appeared"
+  # Without a window manager nothing else gives the window the focus.
   if [[ $wm == bare ]]; then
     xdotool windowfocus --sync "$WIN" 2>/dev/null || fail "could not focus the window"
-    return 0
   fi
-  # Keys sent while the window manager is still switching it to full screen or
-  # moving the focus can get lost; wait until it has settled.
+  # Keys sent while the window is still switching to full screen or the focus is still
+  # moving can get lost; wait until it has settled, with or without a window manager.
   for _ in $(seq 200); do
     [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$WIN" ]] && [[ "$(geometry)" == "0,0 $SCREEN_SIZE" ]] && return 0
     sleep 0.05
