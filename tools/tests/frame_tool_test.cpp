@@ -177,10 +177,30 @@ TEST(FrameTool, NicknameAtFullStrengthAtItsPeak) {
 }
 
 TEST(FrameTool, BadArgumentsEndWithTheUsageLine) {
-  for (const char* args : {"", "62000", "abc out.png", "62000 out.png 0x10", "62000 out.png 64x", "1 2 3 4"}) {
+  for (const char* args : {"", "62000", "abc out.png", "nan out.png", "-inf out.png", "infinity out.png",
+                           "62000 out.png 0x10", "62000 out.png 64x", "1 2 3 4"}) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.status, 1) << "'" << args << "'";
     EXPECT_EQ(run.err, "vorlenta-frame: usage: vorlenta-frame TIME_MS OUT.png [WIDTHxHEIGHT]\n") << "'" << args << "'";
+  }
+}
+
+TEST(FrameTool, AWriteThatFailsEndsWithTheFileAndTheReason) {
+  struct Case {
+    const char* name;
+    std::string out;
+    const char* size;
+    const char* reason;
+  };
+  // A frame of 1280x720 is larger than the stream's buffer, so /dev/full refuses the write
+  // itself; one of 4x4 waits in the buffer until the close.
+  const std::string missing = (scratch() / "no-such-directory" / "frame.png").string();
+  for (const Case& c : {Case{"open", missing, "64x64", "No such file or directory"},
+                        Case{"write", "/dev/full", "1280x720", "No space left on device"},
+                        Case{"close", "/dev/full", "4x4", "No space left on device"}}) {
+    const ToolRun run = runTool(std::string("44000 '") + c.out + "' " + c.size);
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err, "vorlenta-frame: cannot write " + c.out + ": " + c.reason + "\n") << c.name;
   }
 }
 
