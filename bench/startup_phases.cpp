@@ -46,11 +46,12 @@ int main(int argc, char** argv) {
         ++shown;
         return core::paskanJohdatin(env, scenes, width, height);
       },
-      core::initWindow, [](const std::string& text) {
+      core::sceneTextures(scenes), core::initWindow, [](const std::string& text) {
         std::fprintf(stderr, "%s\n", text.c_str());
         std::_Exit(1);
       });
   glutFullScreen();
+  glutPositionWindow(0, 0);
   glutSetCursor(GLUT_CURSOR_NONE);
   phase("window, full screen, cursor");
   while (shown == 0) glutMainLoopEvent();

@@ -72,7 +72,7 @@ void run(int argc, char** argv, FrameDriver driver) {
   gpu::gl::createWindow(
       demoWindow(),
       [&env, &scenes, driver = std::move(driver)](int width, int height) { return driver(env, scenes, width, height); },
-      initWindow, fatal);
+      sceneTextures(scenes), initWindow, fatal);
   glutFullScreen();
   // Where no window manager takes the full-screen request, freeglut resizes the window to
   // the screen and moves it by minus its offset in its parent, taking the parent for a

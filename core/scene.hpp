@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "gpu/texture.hpp"
 
@@ -103,6 +104,9 @@ struct Nick {
 };
 
 using Scene = std::variant<Marquee, Picture, SinBrickwall, Nick>;
+
+// The texture of every scene, in list order.
+std::vector<gpu::Texture> sceneTextures(const std::vector<Scene>& scenes);
 
 // A span (start, end) in which a text rests on screen, in ms of demo time.
 struct Span {

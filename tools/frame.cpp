@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   const core::Size size = argc == 4 ? parseSize(argv[3]) : core::Size{1280, 720};
   try {
     const std::vector<core::Scene> scenes = assets::loadAll(script::rawscenes());
-    gpu::gl::Headless context;
+    gpu::gl::Headless context(core::sceneTextures(scenes));
     const std::vector<std::uint8_t> pixels =
         context.render(render::renderFrame(size, time, scenes), size.width, size.height);
     writePng(out, size, pixels);

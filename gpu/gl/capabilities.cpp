@@ -52,12 +52,24 @@ std::optional<std::string> contextShortfall(const char* glVersion, const char* g
   return reason;
 }
 
-void requireContext() {
+std::optional<std::string> textureShortfall(int width, int height, int limit) {
+  if (width <= limit && height <= limit) return std::nullopt;
+  return "a texture of " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels is too large; this context allows " + std::to_string(limit) + " pixels a side";
+}
+
+void requireContext(std::span<const gpu::Texture> textures) {
   const char* gl = text(glGetString(GL_VERSION));
   // The GLSL version is asked only where GL suffices: below 2.0 the query is an error,
   // and Mesa reports a GLSL override it has no name for on standard error.
   const char* glsl = atLeast(leadingVersion(gl), 2, 10) ? text(glGetString(GL_SHADING_LANGUAGE_VERSION)) : nullptr;
   if (const auto shortfall = contextShortfall(gl, glsl)) throw UnsupportedContext(*shortfall);
+  // A texture past the limit is refused by glTexImage2D and would sample as black.
+  GLint limit = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+  for (const gpu::Texture& t : textures) {
+    if (const auto shortfall = textureShortfall(t.width(), t.height(), limit)) throw UnsupportedContext(*shortfall);
+  }
 }
 
 }  // namespace gpu::gl

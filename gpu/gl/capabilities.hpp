@@ -1,10 +1,14 @@
-// What the pipeline needs of a GL context, OpenGL 2.1 with GLSL 1.20, and the check that
-// the current context offers it, made before anything is drawn in it.
+// What the pipeline needs of a GL context, OpenGL 2.1 with GLSL 1.20 and room for each of
+// its textures, and the check that the current context offers it, made before anything
+// is drawn in it.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+
+#include "gpu/texture.hpp"
 
 namespace gpu::gl {
 
@@ -18,7 +22,12 @@ class UnsupportedContext : public std::runtime_error {
 // names the GLSL version only when the GL version suffices.
 std::optional<std::string> contextShortfall(const char* glVersion, const char* glslVersion);
 
-// Throws UnsupportedContext when the current context falls short.
-void requireContext();
+// For a texture of width x height in a context whose GL_MAX_TEXTURE_SIZE is limit: nothing
+// when it fits both ways, else the one-line reason.
+std::optional<std::string> textureShortfall(int width, int height, int limit);
+
+// Throws UnsupportedContext when the current context falls short of the version or is too
+// small for one of the textures.
+void requireContext(std::span<const gpu::Texture> textures);
 
 }  // namespace gpu::gl

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -42,7 +43,8 @@ struct Target {
 }  // namespace
 
 struct Executor::State {
-  bool contextChecked = false;
+  // Until the first frame has checked the context.
+  std::optional<std::vector<gpu::Texture>> unchecked;
   std::vector<BuiltProgram> programs;
   std::unordered_map<const void*, ResidentTexture> textures;
   Buffer vertices;
@@ -144,9 +146,9 @@ struct Executor::State {
 
   // Below GL 2.1 the first shader or frame buffer call would abort inside the GL loader.
   void checkContext() {
-    if (contextChecked) return;
-    requireContext();
-    contextChecked = true;
+    if (!unchecked) return;
+    requireContext(*unchecked);
+    unchecked.reset();
   }
 
   void show(const FrameBuffer& frame, int width, int height) {
@@ -177,7 +179,9 @@ struct Executor::State {
   }
 };
 
-Executor::Executor() : state_(std::make_unique<State>()) {}
+Executor::Executor(std::vector<gpu::Texture> textures) : state_(std::make_unique<State>()) {
+  state_->unchecked = std::move(textures);
+}
 
 Executor::~Executor() = default;
 

@@ -21,7 +21,9 @@ struct ExecutorCounters {
 class Executor {
  public:
   // Makes no GL call: GL objects are created at first use, in the context current then.
-  Executor();
+  // The textures are all those its frames may sample; the first frame checks that the
+  // context can hold each of them.
+  explicit Executor(std::vector<gpu::Texture> textures = {});
   // Deletes the GL objects; their context must be current.
   ~Executor();
   Executor(const Executor&) = delete;
@@ -30,7 +32,7 @@ class Executor {
   // Shows the frame buffer over the viewport (0, 0, width, height) of the context's own
   // frame buffer: clears it to the frame's colour, then performs the paintings in order.
   // Throws UnsupportedContext (gpu/gl/capabilities.hpp) at the first frame of a context
-  // without OpenGL 2.1 and GLSL 1.20, BuildError (gpu/gl/program.hpp) when an effect's
+  // without OpenGL 2.1 and GLSL 1.20 or too small for one of the textures, BuildError (gpu/gl/program.hpp) when an effect's
   // program cannot be built.
   void execute(const FrameBuffer& frame, int width, int height);
 

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace gpu::gl {
 namespace {
@@ -47,7 +48,8 @@ struct Headless::Context {
   }
 };
 
-Headless::Headless() : context_(std::make_unique<Context>()) {}
+Headless::Headless(std::vector<gpu::Texture> textures)
+    : context_(std::make_unique<Context>()), executor_(std::move(textures)) {}
 
 // The executor's GL objects go first, while this context is current.
 Headless::~Headless() {

@@ -14,7 +14,8 @@ namespace gpu::gl {
 class Headless {
  public:
   // Creates the context and makes it current; throws std::runtime_error without EGL.
-  Headless();
+  // The textures are those its frames may sample (see Executor).
+  explicit Headless(std::vector<gpu::Texture> textures = {});
   ~Headless();
   Headless(const Headless&) = delete;
   Headless& operator=(const Headless&) = delete;

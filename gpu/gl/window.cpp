@@ -57,8 +57,9 @@ void guarded(const std::function<void()>& fn) {
   }
 }
 
-int createWindow(const WindowSettings& settings, RenderFn render, InitHook init, FatalFn fatal) {
-  state = new WindowState{std::move(render), std::move(fatal), 0, 0, 0, Executor{}};
+int createWindow(const WindowSettings& settings, RenderFn render, std::vector<gpu::Texture> textures, InitHook init,
+                 FatalFn fatal) {
+  state = new WindowState{std::move(render), std::move(fatal), 0, 0, 0, Executor{std::move(textures)}};
   glutInitWindowPosition(settings.x, settings.y);
   glutInitWindowSize(settings.width, settings.height);
   glutInitDisplayMode(settings.displayMode);

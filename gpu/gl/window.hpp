@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gpu/frame_buffer.hpp"
 
@@ -24,8 +25,10 @@ using InitHook = std::function<void(int windowId)>;
 using FatalFn = std::function<void(const std::string& text)>;
 
 // Creates the window, calls the init hook with its id, then registers the display and
-// reshape callbacks. The window stays the current GLUT window.
-int createWindow(const WindowSettings& settings, RenderFn render, InitHook init, FatalFn fatal);
+// reshape callbacks. The window stays the current GLUT window. The textures are all
+// those its frames may sample (see Executor).
+int createWindow(const WindowSettings& settings, RenderFn render, std::vector<gpu::Texture> textures, InitHook init,
+                 FatalFn fatal);
 
 // Runs fn; an exception leaving it goes to the fatal handler of the window instead
 // of unwinding through freeglut. For the callbacks that the program registers itself.

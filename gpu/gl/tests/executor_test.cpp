@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "gpu/gl/capabilities.hpp"
 #include "gpu/gl/headless.hpp"
 #include "gpu/gl/program.hpp"
 #include "gpu/gl/tests/image.hpp"
@@ -241,6 +242,41 @@ TEST(Headless, TextureUploadedInAnotherContextIsAnErrorNotABlank) {
   first.render(frame, 4, 4);
   gpu::gl::Headless second;
   EXPECT_THROW(second.render(frame, 4, 4), std::logic_error);
+}
+
+// Every texture the executor is given is checked at its first frame, also one that frame
+// never samples; one past the limit either way ends it, one at the limit draws.
+TEST(Headless, FirstFrameChecksEveryTextureAgainstTheContextsLimit) {
+  GLint limit = 0;
+  {
+    gpu::gl::Headless probe;
+    probe.makeCurrent();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+  }
+  ASSERT_GT(limit, 0);
+  const auto texture = [](int width, int height) {
+    return gpu::Texture(width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 255));
+  };
+  const gpu::Texture small = texture(1, 1);
+  const std::string allows = " pixels is too large; this context allows " + std::to_string(limit) + " pixels a side";
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{"wider", limit + 1, 1}, Case{"taller", 1, limit + 1}}) {
+    gpu::gl::Headless ctx({small, texture(c.width, c.height)});
+    try {
+      ctx.render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(small))}), 4, 4);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const gpu::gl::UnsupportedContext& e) {
+      EXPECT_EQ(e.what(), "a texture of " + std::to_string(c.width) + "x" + std::to_string(c.height) + allows) << c.name;
+    }
+  }
+  const gpu::Texture atLimit = texture(limit, 1);
+  gpu::gl::Headless ctx({small, atLimit});
+  const Image image{ctx.render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(atLimit))}), 4, 4), 4, 4};
+  EXPECT_TRUE(near(image, 2, 2, {1, 1, 1, 1}, 0));
 }
 
 }  // namespace
