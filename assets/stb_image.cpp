@@ -161,6 +161,20 @@ bool frameDecodable(const stbi__jpeg& z) {
   for (int i = 0; i < s.img_n; ++i) {
     if (hMax % z.img_comp[i].h != 0 || vMax % z.img_comp[i].v != 0) return false;
   }
+  // The decoder then allocates each component's buffers, of whole MCUs, and fails as out
+  // of memory where a size overflows an int, before any later table. Only the sizes are
+  // checked: buffers that fit are taken as allocated, as finding out would take the
+  // memory, so a frame that the system has no room for is refused as corrupt instead.
+  const int mcuW = hMax * 8;
+  const int mcuH = vMax * 8;
+  const int mcuX = (static_cast<int>(s.img_x) + mcuW - 1) / mcuW;
+  const int mcuY = (static_cast<int>(s.img_y) + mcuH - 1) / mcuH;
+  for (int i = 0; i < s.img_n; ++i) {
+    const int w2 = mcuX * z.img_comp[i].h * 8;
+    const int h2 = mcuY * z.img_comp[i].v * 8;
+    if (!stbi__mad2sizes_valid(w2, h2, 15)) return false;
+    if (z.progressive && !stbi__mad3sizes_valid(w2, h2, static_cast<int>(sizeof(short)), 15)) return false;
+  }
   return true;
 }
 

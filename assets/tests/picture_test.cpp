@@ -373,17 +373,32 @@ Bytes tableSegment(std::uint8_t codesOf15Bits, std::uint8_t codesOf16Bits) {
 // 510 codes, which a table's arrays of 256 cannot hold.
 Bytes tableOfTooManyCodes() { return tableSegment(255, 255); }
 
+// A table of too many codes and the end of the image. Past the table the decoder alone
+// would go straight to its output, which a large frame makes fail as out of memory or load.
+Bytes tooManyCodesThenTheEnd() {
+  Bytes bytes = tableOfTooManyCodes();
+  append(bytes, {0xff, 0xd9});
+  return bytes;
+}
+
 // Where a test puts bytes of its own into the picture below.
 enum class Where { nowhere, afterStart, afterFrame, betweenScans, afterEnd };
 
-// The frame's fields: 8-bit samples, 16 x 8 pixels, one component.
-const Bytes greyFrame = {8, 0, 8, 0, 16, 1, 1, 0x11, 0};
+// The fields of a frame of 8-bit samples and one component.
+Bytes greyFrameOf(int width, int height, std::uint8_t sampling = 0x11) {
+  return {8, static_cast<std::uint8_t>(height >> 8), static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+          static_cast<std::uint8_t>(width), 1, 1, sampling, 0};
+}
+
+const Bytes greyFrame = greyFrameOf(16, 8);
 
 // A progressive JPEG of 16 x 8 mid-grey pixels: two blocks of one component, each in a
 // restart interval of its own, in a DC scan and then an AC scan whose table is defined
 // between the two, after a 0xff fill byte. Each table holds one code of one bit, so a block
-// is a single 0 bit padded with ones.
-Bytes greyJpeg(Where where = Where::nowhere, const Bytes& extra = {}, const Bytes& frame = greyFrame) {
+// is a single 0 bit padded with ones. A baseline frame marker suits cases that end before
+// the scans.
+Bytes greyJpeg(Where where = Where::nowhere, const Bytes& extra = {}, const Bytes& frame = greyFrame,
+               std::uint8_t frameMarker = 0xc2) {
   auto put = [&](Bytes& jpeg, Where here) {
     if (here == where) append(jpeg, extra);
   };
@@ -392,7 +407,7 @@ Bytes greyJpeg(Where where = Where::nowhere, const Bytes& extra = {}, const Byte
   Bytes quantisation(65, 1);
   quantisation[0] = 0;
   append(jpeg, jpegSegment(0xdb, quantisation));
-  append(jpeg, jpegSegment(0xc2, frame));
+  append(jpeg, jpegSegment(frameMarker, frame));
   put(jpeg, Where::afterFrame);
   append(jpeg, jpegSegment(0xdd, {0, 1}));
   const Bytes blocks = {0x7f, 0xff, 0xd0, 0x7f};
@@ -473,6 +488,19 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"TooManyCodesAfterAFrameTooLargeToDecode",
                   greyJpeg(Where::afterFrame, tableOfTooManyCodes(), {8, 0xff, 0xff, 0xff, 0xff, 1, 1, 0x11, 0}),
                   "Image too large to decode"},
+        // Where a component's buffer, of whole MCUs, or a progressive frame's coefficients
+        // overflow an int, the decoder is out of memory before the table; just inside, not.
+        GuardCase{"TooManyCodesAfterABaselineFrameTooLargeForItsBuffer",
+                  greyJpeg(Where::afterFrame, tooManyCodesThenTheEnd(), greyFrameOf(65535, 32767), 0xc0), "Out of memory"},
+        GuardCase{"TooManyCodesAfterABaselineFrameWhoseMcusOverflowItsBuffer",
+                  greyJpeg(Where::afterFrame, tooManyCodesThenTheEnd(), greyFrameOf(65535, 32760, 0x22), 0xc0),
+                  "Out of memory"},
+        GuardCase{"TooManyCodesAfterABaselineFrameJustInsideItsBuffer",
+                  greyJpeg(Where::afterFrame, tooManyCodesThenTheEnd(), greyFrameOf(65535, 32760), 0xc0), "Corrupt JPEG"},
+        GuardCase{"TooManyCodesAfterAFrameTooLargeForItsCoefficients",
+                  greyJpeg(Where::afterFrame, tooManyCodesThenTheEnd(), greyFrameOf(65535, 16384)), "Out of memory"},
+        GuardCase{"TooManyCodesAfterAFrameJustInsideItsCoefficients",
+                  greyJpeg(Where::afterFrame, tooManyCodesThenTheEnd(), greyFrameOf(65535, 16376)), "Corrupt JPEG"},
         // Segments and bytes that the decoder skips, holding a table of too many codes.
         GuardCase{"TableInAComment", greyJpeg(Where::afterStart, jpegSegment(0xfe, tableOfTooManyCodes())), loads},
         GuardCase{"TableInAnExifSegment", greyJpeg(Where::afterStart, applicationSegment(1, std::string("Exif\0\0", 6))),
