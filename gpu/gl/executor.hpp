@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gpu/frame_buffer.hpp"
+#include "gpu/texture.hpp"
 
 namespace gpu::gl {
 
@@ -32,8 +33,8 @@ class Executor {
   // Shows the frame buffer over the viewport (0, 0, width, height) of the context's own
   // frame buffer: clears it to the frame's colour, then performs the paintings in order.
   // Throws UnsupportedContext (gpu/gl/capabilities.hpp) at the first frame of a context
-  // without OpenGL 2.1 and GLSL 1.20 or too small for one of the textures, BuildError (gpu/gl/program.hpp) when an effect's
-  // program cannot be built.
+  // without OpenGL 2.1 and GLSL 1.20 or too small for one of the textures, BuildError
+  // (gpu/gl/program.hpp) when an effect's program cannot be built.
   void execute(const FrameBuffer& frame, int width, int height);
 
   // The same into an offscreen RGBA8 target of width x height, read back as RGBA8
