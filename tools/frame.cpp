@@ -60,7 +60,8 @@ void writePng(const std::string& path, const core::Size& size, const std::vector
   if (!png) core::dieWith(argv0, "cannot encode the frame of " + path + " as PNG");
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) cannotWrite(path, errno);
-  const bool written = std::fwrite(png.get(), 1, static_cast<std::size_t>(length), file) == static_cast<std::size_t>(length);
+  const auto bytes = static_cast<std::size_t>(length);
+  const bool written = std::fwrite(png.get(), 1, bytes, file) == bytes;
   const int writeError = errno;
   if (std::fclose(file) != 0 && written) cannotWrite(path, errno);
   if (!written) cannotWrite(path, writeError);

@@ -39,6 +39,14 @@ bool atLeast(std::optional<Version> v, int major, int minor) {
 
 const char* text(const GLubyte* s) { return reinterpret_cast<const char*>(s); }
 
+// For a texture of width x height in a context whose GL_MAX_TEXTURE_SIZE is limit: nothing
+// when it fits both ways, else the one-line reason.
+std::optional<std::string> textureShortfall(int width, int height, int limit) {
+  if (width <= limit && height <= limit) return std::nullopt;
+  return "a texture of " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels is too large; this context allows " + std::to_string(limit) + " pixels a side";
+}
+
 }  // namespace
 
 std::optional<std::string> contextShortfall(const char* glVersion, const char* glslVersion) {
@@ -50,12 +58,6 @@ std::optional<std::string> contextShortfall(const char* glVersion, const char* g
   reason += glVersion != nullptr ? glVersion : "of no known version";
   if (glEnough) reason += glslVersion != nullptr ? std::string(" with GLSL ") + glslVersion : " without GLSL";
   return reason;
-}
-
-std::optional<std::string> textureShortfall(int width, int height, int limit) {
-  if (width <= limit && height <= limit) return std::nullopt;
-  return "a texture of " + std::to_string(width) + "x" + std::to_string(height) +
-         " pixels is too large; this context allows " + std::to_string(limit) + " pixels a side";
 }
 
 void requireContext(std::span<const gpu::Texture> textures) {

@@ -22,10 +22,6 @@ class UnsupportedContext : public std::runtime_error {
 // names the GLSL version only when the GL version suffices.
 std::optional<std::string> contextShortfall(const char* glVersion, const char* glslVersion);
 
-// For a texture of width x height in a context whose GL_MAX_TEXTURE_SIZE is limit: nothing
-// when it fits both ways, else the one-line reason.
-std::optional<std::string> textureShortfall(int width, int height, int limit);
-
 // Throws UnsupportedContext when the current context falls short of the version or is too
 // small for one of the textures.
 void requireContext(std::span<const gpu::Texture> textures);
