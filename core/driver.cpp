@@ -5,8 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
+#include "core/startup.hpp"
 #include "gpu/gl/window.hpp"
 #include "render/frame.hpp"
 
@@ -46,8 +46,7 @@ void escExiter(const Key& key, KeyState /*state*/, const Modifiers& /*modifiers*
                const MousePosition& /*position*/) {
   const auto* character = std::get_if<CharKey>(&key);
   if (character == nullptr || character->code != 27) return;
-  std::cout << "ESC pressed, exiting...\n";
-  std::cout.flush();
+  progress("ESC pressed, exiting...");
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(0);

@@ -1,10 +1,6 @@
 // The failure path of the program.
 #include "core/fail.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -23,19 +19,6 @@ std::string errorLine(std::string_view argv0, std::string_view text) {
   line += ": ";
   line += text;
   return line;
-}
-
-void openStandardStreams() {
-  for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    // open takes the lowest free number, this one, as those below it are open by now.
-    const int opened = open("/dev/null", O_RDWR);
-    if (opened == -1) std::_Exit(1);
-    if (opened != fd) {
-      dup2(opened, fd);
-      close(opened);
-    }
-  }
 }
 
 void dieWith(std::string_view argv0, std::string_view text) {

@@ -12,11 +12,6 @@ std::string_view programName(std::string_view argv0);
 // "<program name>: <text>", without a newline at its end.
 std::string errorLine(std::string_view argv0, std::string_view text);
 
-// Opens /dev/null on whichever of descriptors 0, 1 and 2 is closed, so that no file or
-// connection opened later takes its number and receives the lines meant for the streams.
-// Ends the process with status 1 where /dev/null cannot be opened.
-void openStandardStreams();
-
 // Flushes both streams, writes the error line and exits with status 1.
 [[noreturn]] void dieWith(std::string_view argv0, std::string_view text);
 

@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <iostream>
 #include <string>
 #include <utility>
 
 #include "assets/load.hpp"
 #include "core/driver.hpp"
 #include "core/fail.hpp"
+#include "core/startup.hpp"
 #include "gpu/gl/window.hpp"
 #include "script/rawscenes.hpp"
 
@@ -32,10 +32,6 @@ void glutError(const char* format, va_list args) {
   std::vsnprintf(text, sizeof text, format, args);
   fatal(text);
 }
-
-// Flushed at once: a log file or a pipe would otherwise hold the line back until exit,
-// and lose it when a signal ends the demo.
-void progress(const char* line) { std::cout << line << std::endl; }
 
 Modifiers modifiers() {
   const int held = glutGetModifiers();
@@ -93,9 +89,9 @@ void run(int argc, char** argv, FrameDriver driver) {
 }  // namespace
 
 void runDemo(int argc, char** argv, FrameDriver driver) {
-  // Before GLUT opens the X connection, which would otherwise take a closed stream's number.
-  openStandardStreams();
   if (argc > 0 && argv[0] != nullptr) argv0 = argv[0];
+  // Before GLUT opens the X connection, which would otherwise take a closed stream's number.
+  prepareProcess(argv0);
   try {
     run(argc, argv, std::move(driver));
   } catch (const std::exception& e) {

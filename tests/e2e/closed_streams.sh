@@ -48,3 +48,18 @@ for stream in 0 1 2 all; do
   fi
   echo "stream $stream closed: ok"
 done
+
+# Where /dev/null cannot be opened (a mount namespace whose /dev is empty), a closed stream
+# ends the start-up at once with a line saying so, on standard error where it is open.
+if ! unshare -m true 2>/dev/null; then
+  echo "no /dev/null: not tried, this user cannot make a mount namespace"
+  exit 0
+fi
+status=0
+unshare -m sh -c 'mount -t tmpfs none /dev && cd "$1" && exec "$2" <&-' - "$PICTURES" "$VORLENTA" \
+  >"$work/out" 2>"$work/err" || status=$?
+[[ $status -eq 1 ]] || fail "no /dev/null, stream 0 closed: exit status $status"
+[[ ! -s $work/out ]] || fail "no /dev/null, stream 0 closed: standard output is '$(cat "$work/out")'"
+printf 'vorlenta: cannot open /dev/null for a closed standard stream: No such file or directory\n' |
+  cmp -s - "$work/err" || fail "no /dev/null, stream 0 closed: standard error is '$(cat "$work/err")'"
+echo "no /dev/null: ok"
