@@ -1,8 +1,10 @@
 // Scene loading.
 #include "assets/load.hpp"
 
+#include <stdexcept>
 #include <utility>
 
+#include "assets/font.hpp"
 #include "assets/picture.hpp"
 #include "assets/util.hpp"
 
@@ -41,6 +43,10 @@ core::Scene load(const core::RawScene& raw) {
 }
 
 std::vector<core::Scene> loadAll(const std::vector<core::RawScene>& raws) {
+  // Without a font pango lays every text out as nothing and the run shows blank frames.
+  if (!fontAvailable(font)) {
+    throw std::runtime_error("no font can draw the texts: fontconfig offers none for \"" + font + "\"");
+  }
   std::vector<core::Scene> scenes;
   scenes.reserve(raws.size());
   for (const core::RawScene& raw : raws) scenes.push_back(load(raw));

@@ -10,7 +10,8 @@ namespace assets {
 
 core::Scene load(const core::RawScene& raw);
 
-// Every raw scene loaded in list order; the first load error ends the loop.
+// Every raw scene loaded in list order; the first load error ends the loop. Throws
+// std::runtime_error before any load where no font can draw the texts.
 std::vector<core::Scene> loadAll(const std::vector<core::RawScene>& raws);
 
 }  // namespace assets
