@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -53,14 +54,24 @@ std::optional<std::string> contextShortfall(const char* glVersion, const char* g
   const bool glEnough = atLeast(leadingVersion(glVersion), 2, 10);
   if (glEnough && atLeast(leadingVersion(glslVersion), 1, 20)) return std::nullopt;
   std::string reason = "OpenGL 2.1 with GLSL 1.20 is needed; this context offers ";
+  const std::string_view named = glVersion != nullptr ? glVersion : "";
   // A desktop GL version string starts with its number; an OpenGL ES one names itself.
-  if (glVersion == nullptr || std::string_view(glVersion).rfind("OpenGL", 0) != 0) reason += "OpenGL ";
-  reason += glVersion != nullptr ? glVersion : "of no known version";
-  if (glEnough) reason += glslVersion != nullptr ? std::string(" with GLSL ") + glslVersion : " without GLSL";
+  if (named.rfind("OpenGL", 0) != 0) reason += "OpenGL ";
+  reason += named.empty() ? "of no known version" : named;
+  if (glEnough) {
+    reason += glslVersion != nullptr && *glslVersion != '\0' ? std::string(" with GLSL ") + glslVersion : " without GLSL";
+  }
   return reason;
 }
 
-void requireContext(std::span<const gpu::Texture> textures) {
+std::optional<std::string> frameShortfall(int width, int height, FrameLimit limit) {
+  if (width <= limit.width && height <= limit.height) return std::nullopt;
+  return "a frame of " + std::to_string(width) + "x" + std::to_string(height) +
+         " pixels is too large; this context draws at most " + std::to_string(limit.width) + "x" +
+         std::to_string(limit.height) + " pixels";
+}
+
+ContextLimits requireContext(std::span<const gpu::Texture> textures) {
   const char* gl = text(glGetString(GL_VERSION));
   // The GLSL version is asked only where GL suffices: below 2.0 the query is an error,
   // and Mesa reports a GLSL override it has no name for on standard error.
@@ -72,6 +83,12 @@ void requireContext(std::span<const gpu::Texture> textures) {
   for (const gpu::Texture& t : textures) {
     if (const auto shortfall = textureShortfall(t.width(), t.height(), limit)) throw UnsupportedContext(*shortfall);
   }
+  GLint viewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  GLint renderbuffer = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  return ContextLimits{{viewport[0], viewport[1]},
+                       {std::min(viewport[0], renderbuffer), std::min(viewport[1], renderbuffer)}};
 }
 
 }  // namespace gpu::gl

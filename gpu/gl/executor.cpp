@@ -40,11 +40,18 @@ struct Target {
   int height = 0;
 };
 
+// A frame past the limit would be clamped to it and fill only part of its target.
+void requireFits(int width, int height, FrameLimit limit) {
+  if (const auto shortfall = frameShortfall(width, height, limit)) throw UnsupportedContext(*shortfall);
+}
+
 }  // namespace
 
 struct Executor::State {
   // Until the first frame has checked the context.
   std::optional<std::vector<gpu::Texture>> unchecked;
+  // Read at that check; a window can grow after its first frame, so every frame is compared.
+  ContextLimits limits{};
   std::vector<BuiltProgram> programs;
   std::unordered_map<const void*, ResidentTexture> textures;
   Buffer vertices;
@@ -145,10 +152,12 @@ struct Executor::State {
   }
 
   // Below GL 2.1 the first shader or frame buffer call would abort inside the GL loader.
-  void checkContext() {
-    if (!unchecked) return;
-    requireContext(*unchecked);
-    unchecked.reset();
+  const ContextLimits& checkContext() {
+    if (unchecked) {
+      limits = requireContext(*unchecked);
+      unchecked.reset();
+    }
+    return limits;
   }
 
   void show(const FrameBuffer& frame, int width, int height) {
@@ -186,7 +195,7 @@ Executor::Executor(std::vector<gpu::Texture> textures) : state_(std::make_unique
 Executor::~Executor() = default;
 
 void Executor::execute(const FrameBuffer& frame, int width, int height) {
-  state_->checkContext();
+  requireFits(width, height, state_->checkContext().viewport);
   // Only an executor that drew offscreen has moved the binding away from the context's own.
   if (state_->target.framebuffer) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   state_->show(frame, width, height);
@@ -194,7 +203,7 @@ void Executor::execute(const FrameBuffer& frame, int width, int height) {
 
 std::vector<std::uint8_t> Executor::executeToPixels(const FrameBuffer& frame, int width, int height) {
   if (width <= 0 || height <= 0) throw std::invalid_argument("offscreen target needs a positive size");
-  state_->checkContext();
+  requireFits(width, height, state_->checkContext().offscreen);
   state_->bindTarget(width, height);
   state_->show(frame, width, height);
   const std::size_t row = static_cast<std::size_t>(width) * 4;

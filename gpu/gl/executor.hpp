@@ -33,12 +33,13 @@ class Executor {
   // Shows the frame buffer over the viewport (0, 0, width, height) of the context's own
   // frame buffer: clears it to the frame's colour, then performs the paintings in order.
   // Throws UnsupportedContext (gpu/gl/capabilities.hpp) at the first frame of a context
-  // without OpenGL 2.1 and GLSL 1.20 or too small for one of the textures, BuildError
-  // (gpu/gl/program.hpp) when an effect's program cannot be built.
+  // without OpenGL 2.1 and GLSL 1.20 or too small for one of the textures, and at any
+  // frame larger than the context's viewport limit; BuildError (gpu/gl/program.hpp) when
+  // an effect's program cannot be built.
   void execute(const FrameBuffer& frame, int width, int height);
 
   // The same into an offscreen RGBA8 target of width x height, read back as RGBA8
-  // bytes, top row first.
+  // bytes, top row first. The size is held to the renderbuffer limit besides.
   std::vector<std::uint8_t> executeToPixels(const FrameBuffer& frame, int width, int height);
 
   ExecutorCounters counters() const;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# A picture larger than the context's texture limit (16384 pixels a side on llvmpipe),
-# either way, ends the demo before its first frame with one line saying which size is too
-# large and what the context allows, status 1, in the window and in vorlenta-frame. A
-# picture exactly at the limit loads and shows.
+# A picture larger than the context's texture limit, either way, ends the demo before its
+# first frame with one line saying which size is too large and what the context allows,
+# status 1, in the window and in vorlenta-frame. A picture exactly at the limit loads and
+# shows. The limit is asked of a context like the demo's on the same screen.
 source "$(dirname "$0")/lib.sh"
 : "${VORLENTA_FRAME:?path of vorlenta-frame}"
 : "${SOLID_PNG:?path of solid_png}"
-limit=16384
+: "${GL_LIMITS:?path of gl_limits}"
 file=tex_b5_vorlentaweb.png
 
 # A copy of the pictures whose closing picture is red and of the given size; sets DIR.
@@ -20,6 +20,7 @@ pictures_with() {
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
 
 start_x
+read -r limit _ <<<"$("$GL_LIMITS")" || fail "gl_limits failed"
 for size in "$((limit + 16))x600" "600x$((limit + 16))"; do
   pictures_with "${size%x*}" "${size#*x}"
   line="a texture of $size pixels is too large; this context allows $limit pixels a side"

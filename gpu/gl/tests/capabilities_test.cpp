@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ContextCase{"glsl_1_2_one_digit", "2.1", "1.2", nullptr},
                     ContextCase{"gles", "OpenGL ES 3.2 Mesa 22.3.6", "OpenGL ES GLSL ES 3.20",
                                 "OpenGL ES 3.2 Mesa 22.3.6"},
-                    ContextCase{"no_version", nullptr, nullptr, "OpenGL of no known version"}),
+                    ContextCase{"no_version", nullptr, nullptr, "OpenGL of no known version"},
+                    ContextCase{"empty_version", "", nullptr, "OpenGL of no known version"},
+                    ContextCase{"empty_glsl", "2.1 Mesa 22.3.6", "", "OpenGL 2.1 Mesa 22.3.6 without GLSL"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

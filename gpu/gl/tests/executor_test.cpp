@@ -3,14 +3,17 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "gpu/gl/capabilities.hpp"
+#include "gpu/gl/executor.hpp"
 #include "gpu/gl/headless.hpp"
 #include "gpu/gl/program.hpp"
 #include "gpu/gl/tests/image.hpp"
+#include "gpu/gl/tests/limits.hpp"
 #include "gpu/pipeline.hpp"
 
 namespace {
@@ -277,6 +280,57 @@ TEST(Headless, FirstFrameChecksEveryTextureAgainstTheContextsLimit) {
   gpu::gl::Headless ctx({small, atLimit});
   const Image image{ctx.render(frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, sample(atLimit))}), 4, 4), 4, 4};
   EXPECT_TRUE(near(image, 2, 2, {1, 1, 1, 1}, 0));
+}
+
+// Every frame is held to the limits read at the first one: the viewport's for the context's
+// own frame buffer, within the renderbuffer size besides offscreen. One past either way ends
+// it with the sizes, one at the limit draws to its last pixel.
+TEST(Headless, EveryFrameIsHeldToTheContextsFrameLimit) {
+  gpu::gl::Headless ctx;
+  ctx.makeCurrent();
+  const gpu::gl::testing::QueriedLimits limits = gpu::gl::testing::queryLimits();
+  const int viewport[2] = {limits.viewportWidth, limits.viewportHeight};
+  ASSERT_GT(viewport[0], 0);
+  ASSERT_GT(viewport[1], 0);
+  const int offscreenW = limits.offscreenWidth;
+  const int offscreenH = limits.offscreenHeight;
+  const gpu::FrameBuffer frame = frameOf({gpu::renderFullscreen({0, 0}, {2, 2}, paint({1, 1, 1}, 1))});
+  // The surfaceless context's own frame buffer takes no pixels, so execute only shows where
+  // it stops.
+  gpu::gl::Executor own;
+  const auto line = [](int width, int height, int limitW, int limitH) {
+    return "a frame of " + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels is too large; this context draws at most " + std::to_string(limitW) + "x" +
+           std::to_string(limitH) + " pixels";
+  };
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  ctx.render(frame, 4, 4);
+  own.execute(frame, 4, 4);
+  for (const Case& c : {Case{"wider", offscreenW + 1, 1}, Case{"taller", 1, offscreenH + 1}}) {
+    try {
+      ctx.render(frame, c.width, c.height);
+      ADD_FAILURE() << c.name << " offscreen: no error";
+    } catch (const gpu::gl::UnsupportedContext& e) {
+      EXPECT_EQ(e.what(), line(c.width, c.height, offscreenW, offscreenH)) << c.name;
+    }
+  }
+  for (const Case& c : {Case{"wider", viewport[0] + 1, 1}, Case{"taller", 1, viewport[1] + 1}}) {
+    try {
+      own.execute(frame, c.width, c.height);
+      ADD_FAILURE() << c.name << " in the context's own frame buffer: no error";
+    } catch (const gpu::gl::UnsupportedContext& e) {
+      EXPECT_EQ(e.what(), line(c.width, c.height, viewport[0], viewport[1])) << c.name;
+    }
+  }
+  own.execute(frame, viewport[0], viewport[1]);
+  const Image wide{ctx.render(frame, offscreenW, 1), offscreenW, 1};
+  EXPECT_TRUE(near(wide, offscreenW - 1, 0, {1, 1, 1, 1}, 0));
+  const Image tall{ctx.render(frame, 1, offscreenH), 1, offscreenH};
+  EXPECT_TRUE(near(tall, 0, offscreenH - 1, {1, 1, 1, 1}, 0));
 }
 
 }  // namespace
