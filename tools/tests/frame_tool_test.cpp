@@ -1,6 +1,7 @@
 // Whole frames of the timeline through vorlenta-frame, on llvmpipe.
 #include <gtest/gtest.h>
 #include <stb_image.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +11,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "gpu/gl/headless.hpp"
+#include "gpu/gl/tests/limits.hpp"
 
 namespace {
 
@@ -47,7 +56,13 @@ struct Frame {
 struct ToolRun {
   int status;
   std::string err;
+  std::string out;  // standard output, a pipe
 };
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 fs::path scratch() {
   static const fs::path dir = [] {
@@ -62,19 +77,18 @@ fs::path scratch() {
   return dir;
 }
 
-ToolRun runTool(const std::string& args, const std::string& environment = "") {
+// The prefix goes before the tool in the shell command: variables, or commands ending in ';'.
+ToolRun runTool(const std::string& args, const std::string& prefix = "") {
   const fs::path err = scratch() / "err.txt";
   const std::string command =
-      "cd '" VORLENTA_PICTURES "' && " + environment + " '" VORLENTA_FRAME "' " + args + " 2>'" + err.string() + "'";
-  const int raw = std::system(command.c_str());
-  std::string text;
-  if (FILE* f = std::fopen(err.c_str(), "rb")) {
-    char buffer[4096];
-    const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-    text.assign(buffer, n);
-    std::fclose(f);
-  }
-  return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text};
+      "cd '" VORLENTA_PICTURES "' && " + prefix + " '" VORLENTA_FRAME "' " + args + " 2>'" + err.string() + "'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return ToolRun{-1, "popen failed", ""};
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  return ToolRun{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, contents(err), out};
 }
 
 Frame frameAt(const std::string& time, const std::string& size = "") {
@@ -177,8 +191,12 @@ TEST(FrameTool, NicknameAtFullStrengthAtItsPeak) {
 }
 
 TEST(FrameTool, BadArgumentsEndWithTheUsageLine) {
+  // Numbers are whole decimal ones in range: no hexadecimal, blank or wrapping past an int.
   for (const char* args : {"", "62000", "abc out.png", "nan out.png", "-inf out.png", "infinity out.png",
-                           "62000 out.png 0x10", "62000 out.png 64x", "1 2 3 4"}) {
+                           "0x10 out.png", "' 62000' out.png", "1e39 out.png", "62000 out.png 0x10",
+                           "62000 out.png 64x", "62000 out.png '64x 64'", "62000 out.png ' 64x64'",
+                           "62000 out.png 4294967360x4294967360", "62000 out.png 4294967297x1",
+                           "62000 out.png 1x4294967297", "62000 out.png 64x64x64", "1 2 3 4"}) {
     const ToolRun run = runTool(args);
     EXPECT_EQ(run.status, 1) << "'" << args << "'";
     EXPECT_EQ(run.err, "vorlenta-frame: usage: vorlenta-frame TIME_MS OUT.png [WIDTHxHEIGHT]\n") << "'" << args << "'";
@@ -202,6 +220,204 @@ TEST(FrameTool, AWriteThatFailsEndsWithTheFileAndTheReason) {
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.err, "vorlenta-frame: cannot write " + c.out + ": " + c.reason + "\n") << c.name;
   }
+}
+
+// A directory of its own for one case, empty.
+fs::path caseDirectory(const std::string& name) {
+  const fs::path dir = scratch() / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::set<std::string> namesIn(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+};
+
+std::optional<Picture> pngIn(const std::string& bytes) {
+  Picture p;
+  int components = 0;
+  if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &p.width,
+                            &p.height, &components) == 0) {
+    return std::nullopt;
+  }
+  return p;
+}
+
+unsigned modeOf(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// What stands in a case's directory before the write: an earlier file, a link to it, a link
+// to nothing yet.
+enum class Before { nothing, file, linkToFile, danglingLink };
+
+// The directory holds frame.png (the name written to) and, for the links, made.png, their
+// target; an earlier file is "earlier" with mode 0604.
+void prepare(const fs::path& dir, Before before) {
+  const fs::path file = dir / (before == Before::file ? "frame.png" : "made.png");
+  if (before == Before::file || before == Before::linkToFile) {
+    std::ofstream(file) << "earlier";
+    fs::permissions(file, static_cast<fs::perms>(0604));
+  }
+  if (before == Before::linkToFile || before == Before::danglingLink) fs::create_symlink("made.png", dir / "frame.png");
+}
+
+// Past a file size limit of 512 bytes, the tool's picture cannot be written: the earlier
+// file stays byte for byte, with its mode, the link stays a link, and nothing else is left.
+TEST(FrameTool, AFailedWriteLeavesWhatStoodThereAsItWas) {
+  struct Case {
+    const char* name;
+    Before before;
+    std::set<std::string> names;
+  };
+  for (const Case& c : {Case{"new_file", Before::nothing, {}}, Case{"earlier_file", Before::file, {"frame.png"}},
+                        Case{"link_to_a_file", Before::linkToFile, {"frame.png", "made.png"}},
+                        Case{"dangling_link", Before::danglingLink, {"frame.png"}}}) {
+    const fs::path dir = caseDirectory(std::string("failed-") + c.name);
+    prepare(dir, c.before);
+    const std::string out = (dir / "frame.png").string();
+    const ToolRun run = runTool("44000 '" + out + "' 640x360", "ulimit -f 1;");
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err, "vorlenta-frame: cannot write " + out + ": File too large\n") << c.name;
+    EXPECT_EQ(namesIn(dir), c.names) << c.name;
+    if (c.before == Before::file || c.before == Before::linkToFile) {
+      const fs::path earlier = dir / (c.before == Before::file ? "frame.png" : "made.png");
+      EXPECT_EQ(contents(earlier), "earlier") << c.name;
+      EXPECT_EQ(modeOf(earlier), 0604u) << c.name;
+    }
+    if (c.before == Before::linkToFile || c.before == Before::danglingLink) {
+      EXPECT_TRUE(fs::is_symlink(dir / "frame.png")) << c.name;
+    }
+  }
+}
+
+// A new file gets the mode fopen gives one (0666 less the umask), a replaced one keeps its
+// own; a link stays and its target, also one that did not exist yet, takes the picture.
+TEST(FrameTool, AWriteLandsWhereTheNameLeads) {
+  struct Case {
+    const char* name;
+    Before before;
+    const char* landsIn;
+    unsigned mode;
+    std::set<std::string> names;
+  };
+  for (const Case& c : {Case{"new_file", Before::nothing, "frame.png", 0640, {"frame.png"}},
+                        Case{"earlier_file", Before::file, "frame.png", 0604, {"frame.png"}},
+                        Case{"link_to_a_file", Before::linkToFile, "made.png", 0604, {"frame.png", "made.png"}},
+                        Case{"dangling_link", Before::danglingLink, "made.png", 0640, {"frame.png", "made.png"}}}) {
+    const fs::path dir = caseDirectory(std::string("written-") + c.name);
+    prepare(dir, c.before);
+    const ToolRun run = runTool("44000 '" + (dir / "frame.png").string() + "' 64x48", "umask 027;");
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(namesIn(dir), c.names) << c.name;
+    const std::optional<Picture> picture = pngIn(contents(dir / c.landsIn));
+    ASSERT_TRUE(picture) << c.name << ": no PNG in " << c.landsIn;
+    EXPECT_EQ(picture->width, 64) << c.name;
+    EXPECT_EQ(picture->height, 48) << c.name;
+    EXPECT_EQ(modeOf(dir / c.landsIn), c.mode) << c.name;
+    if (c.before == Before::linkToFile || c.before == Before::danglingLink) {
+      EXPECT_TRUE(fs::is_symlink(dir / "frame.png")) << c.name;
+    }
+  }
+}
+
+// /dev/stdout is a link into /proc, here to a pipe: written straight through, as a device is.
+TEST(FrameTool, WritesIntoAPipeThroughDevStdout) {
+  const ToolRun run = runTool("44000 /dev/stdout 64x48");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::optional<Picture> picture = pngIn(run.out);
+  ASSERT_TRUE(picture) << "no PNG on standard output";
+  EXPECT_EQ(picture->width, 64);
+  EXPECT_EQ(picture->height, 48);
+}
+
+// A file its user may not write is refused as fopen refuses it, though its directory would
+// let it be replaced. As root, the tool runs as nobody for this.
+TEST(FrameTool, AReadOnlyFileIsNotReplaced) {
+  const fs::path dir = caseDirectory("read-only");
+  fs::permissions(dir, fs::perms::all);
+  const fs::path file = dir / "frame.png";
+  std::ofstream(file) << "earlier";
+  fs::permissions(file, static_cast<fs::perms>(0444));
+  const std::string user = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+  const ToolRun run = runTool("44000 '" + file.string() + "' 64x48", user);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "vorlenta-frame: cannot write " + file.string() + ": Permission denied\n");
+  EXPECT_EQ(contents(file), "earlier");
+  EXPECT_EQ(namesIn(dir), std::set<std::string>{"frame.png"});
+}
+
+// The largest frame the tool's context draws, read from a context of the same kind.
+std::pair<int, int> offscreenLimit() {
+  gpu::gl::Headless context;
+  context.makeCurrent();
+  const gpu::gl::testing::QueriedLimits limits = gpu::gl::testing::queryLimits();
+  return {limits.offscreenWidth, limits.offscreenHeight};
+}
+
+// The size is held to what the context draws, one past it either way ends the tool with
+// the sizes, at it the frame is written whole.
+TEST(FrameTool, SizeIsHeldToTheContextsLimit) {
+  const auto [width, height] = offscreenLimit();
+  ASSERT_GT(width, 0);
+  ASSERT_GT(height, 0);
+  const std::string most = std::to_string(width) + "x" + std::to_string(height);
+  for (const std::string& size : {std::to_string(width + 1) + "x1", "1x" + std::to_string(height + 1)}) {
+    const ToolRun run = runTool("62000 '" + (scratch() / "past.png").string() + "' " + size);
+    EXPECT_EQ(run.status, 1) << size;
+    EXPECT_EQ(run.err, "vorlenta-frame: a frame of " + size + " pixels is too large; this context draws at most " +
+                           most + " pixels\n");
+  }
+  EXPECT_FALSE(fs::exists(scratch() / "past.png"));
+  for (const Picture& p : {Picture{width, 1}, Picture{1, height}}) {
+    const std::string size = std::to_string(p.width) + "x" + std::to_string(p.height);
+    const ToolRun run = runTool("62000 '" + (scratch() / "at.png").string() + "' " + size);
+    EXPECT_EQ(run.status, 0) << size << ": " << run.err;
+    const std::optional<Picture> written = pngIn(contents(scratch() / "at.png"));
+    ASSERT_TRUE(written) << size;
+    EXPECT_EQ(written->width, p.width);
+    EXPECT_EQ(written->height, p.height);
+  }
+}
+
+// stb_image_write's PNG encoder counts in int: a size for which some frame would overflow
+// it is refused before anything is drawn, the size below it goes on to the context.
+TEST(FrameTool, SizeIsHeldToWhatThePngEncoderCounts) {
+  const auto [width, height] = offscreenLimit();
+  struct Case {
+    const char* size;
+    bool encodes;
+    int width;
+    int height;
+  };
+  std::string skipped;
+  // Each pair lies on one side and the other of a bound: the filtered rows, (4 * width + 1) *
+  // height bytes, at most 1431655757, and a row's filter sum, 4 * width * 128, within an int.
+  for (const Case& c : {Case{"2691082x133", true, 2691082, 133}, Case{"2x159072862", false, 2, 159072862},
+                        Case{"4194303x1", true, 4194303, 1}, Case{"4194304x1", false, 4194304, 1}}) {
+    // Drawn and encoded, such a frame takes gigabytes and minutes.
+    if (c.encodes && c.width <= width && c.height <= height) {
+      skipped += std::string(" ") + c.size;
+      continue;
+    }
+    const ToolRun run = runTool("62000 '" + (scratch() / "large.png").string() + "' " + c.size);
+    EXPECT_EQ(run.status, 1) << c.size;
+    const std::string reason = c.encodes ? " pixels is too large; this context draws at most " +
+                                               std::to_string(width) + "x" + std::to_string(height) + " pixels"
+                                         : " pixels is too large for the PNG encoder";
+    EXPECT_EQ(run.err, "vorlenta-frame: a frame of " + std::string(c.size) + reason + "\n");
+  }
+  if (!skipped.empty()) GTEST_SKIP() << "this context draws" << skipped;
 }
 
 // Mesa offers an older GL when told to; the tool stops before drawing, with what it needs.
