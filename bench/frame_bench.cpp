@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ struct World {
   bench::Setting setting;
   gpu::gl::Executor executor;
   bench::Baseline baseline;
+  // By demo time; made before the first frame, while the textures still hold their texels.
+  std::map<int, bench::Quads> quads;
 };
 World* world = nullptr;
 
@@ -59,14 +62,14 @@ void BM_Baseline(benchmark::State& state) {
   state.counters["paintings"] = static_cast<double>(quads);
 }
 
-// A stricter baseline: the frame's own quads where the frame puts them, but every one
-// with the trivial shader.
+// A stricter baseline: the frame's own quads where the frame puts them, each with the
+// texture the frame samples there, but every one with the trivial shader. What the frame
+// costs beyond it is its effects' shaders.
 void BM_SameQuads(benchmark::State& state) {
-  const float time = static_cast<float>(state.range(0));
   const int width = static_cast<int>(state.range(1));
   const int height = static_cast<int>(state.range(2));
   const bench::Target target(width, height);
-  const bench::Quads quads(compose(time));
+  const bench::Quads& quads = world->quads.at(static_cast<int>(state.range(0)));
   world->baseline.paint(quads, width, height);
   glFinish();
   for (auto _ : state) {
@@ -91,6 +94,7 @@ std::string named(const char* name, int time, int width, int height) {
 int main(int argc, char** argv) {
   auto owned = std::make_unique<World>();
   world = owned.get();
+  for (int time : times) world->quads.emplace(time, bench::Quads(compose(static_cast<float>(time))));
   std::printf("GL: %s, %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   std::vector<bench::Ratio> ratios;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "assets/load.hpp"
 #include "gpu/gl/program.hpp"
@@ -36,6 +38,26 @@ varying vec2 t;
 void main() { gl_FragColor = texture2D(picture, t); }
 )";
 
+// RGBA8 texels, rows top first, filtered linearly: the trivial shader's texture.
+gpu::gl::Texture upload(int width, int height, const std::uint8_t* texels) {
+  gpu::gl::Texture texture = gpu::gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  return texture;
+}
+
+const gpu::Texture* firstSampled(const gpu::FragmentFunction& f) {
+  for (std::size_t i = 0; i < f.count; ++i) {
+    for (std::size_t u = 0; u < f.stages[i].code->uniformCount; ++u) {
+      if (const auto* sampler = std::get_if<gpu::Sampler>(&f.stages[i].values[u])) return sampler->texture;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Setting::Setting() : scenes(loadTimeline()) {}
@@ -53,8 +75,7 @@ Target::Target(int width, int height)
 
 Baseline::Baseline()
     : program_(gpu::gl::buildProgram(vertexSource, fragmentSource)),
-      vertices_(gpu::gl::makeBuffer()),
-      texture_(gpu::gl::makeTexture()) {
+      vertices_(gpu::gl::makeBuffer()) {
   // A screen-covering strip, uv 0..1 over it.
   const float quad[] = {-1, -1, 0, 0, 1, -1, 1, 0, 0, 0, 1, -1, 0, 1, 1, 1, 1, 0, 1, 0};
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
@@ -64,19 +85,22 @@ Baseline::Baseline()
   const int height = 512;
   std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * height * 4);
   for (std::size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<std::uint8_t>(i * 7 + i / 4096);
-  glBindTexture(GL_TEXTURE_2D, texture_.id());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  texture_ = upload(width, height, texels.data());
   placement_ = glGetUniformLocation(program_.id(), "placement");
 }
 
 Quads::Quads(const gpu::FrameBuffer& frame) : vertices_(gpu::gl::makeBuffer()) {
   std::vector<gpu::Vertex> all;
+  std::map<const void*, unsigned> copies;
   for (const gpu::Painting& p : frame.paintings) {
     placements_.push_back(p.placement);
     all.insert(all.end(), p.vertices.begin(), p.vertices.end());
+    const gpu::Texture* sampled = firstSampled(p.fragment);
+    if (sampled && !copies.count(sampled->identity())) {
+      textures_.push_back(upload(sampled->width(), sampled->height(), sampled->pendingPixels().data()));
+      copies[sampled->identity()] = textures_.back().id();
+    }
+    textureOf_.push_back(sampled ? copies.at(sampled->identity()) : 0);
   }
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(gpu::Vertex)), all.data(), GL_STATIC_DRAW);
@@ -112,6 +136,7 @@ void Baseline::paint(std::size_t quads, int width, int height) const {
 void Baseline::paint(const Quads& quads, int width, int height) const {
   begin(quads.buffer(), width, height);
   for (std::size_t i = 0; i < quads.count(); ++i) {
+    glBindTexture(GL_TEXTURE_2D, quads.texture(i) != 0 ? quads.texture(i) : texture_.id());
     // Rows first, as the frame holds them.
     glUniformMatrix4fv(placement_, 1, GL_TRUE, quads.placement(i).m.data());
     glDrawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(i * 4), 4);

@@ -31,16 +31,21 @@ class Target {
   gpu::gl::Framebuffer framebuffer_;
 };
 
-// The vertices and placements of a frame's paintings, uploaded once.
+// The vertices and placements of a frame's paintings, uploaded once, and a copy of the
+// texture each painting samples first (0 for a painting that samples none). The copies
+// are made from the textures' pending texels, so before an executor has taken them.
 class Quads {
  public:
   explicit Quads(const gpu::FrameBuffer& frame);
   std::size_t count() const { return placements_.size(); }
   const gpu::Mat4& placement(std::size_t i) const { return placements_[i]; }
+  unsigned texture(std::size_t i) const { return textureOf_[i]; }
   unsigned buffer() const { return vertices_.id(); }
 
  private:
   std::vector<gpu::Mat4> placements_;
+  std::vector<unsigned> textureOf_;
+  std::vector<gpu::gl::Texture> textures_;
   gpu::gl::Buffer vertices_;
 };
 
@@ -50,7 +55,8 @@ class Baseline {
  public:
   Baseline();
   void paint(std::size_t quads, int width, int height) const;
-  // The same shader over the given quads instead.
+  // The same shader over the given quads instead, each with its own texture, or with the
+  // baseline's where it has none.
   void paint(const Quads& quads, int width, int height) const;
 
  private:

@@ -25,13 +25,16 @@ section "Whole start-up under Xvfb + openbox (exec to \"Entering mainloop...\" a
 VORLENTA="$bin/vorlenta" PICTURES="$pictures" source "$root/tests/e2e/lib.sh"
 start_x
 "$bin/startup_timer" "$runs" "$pictures" "$build/bench/libfirst_swap.so" -- "$bin/bare_glut"
+"$bin/startup_timer" "$runs" "$pictures" "$build/bench/libfirst_swap.so" -- "$bin/loaded_glut"
 "$bin/startup_timer" "$runs" "$pictures" "$build/bench/libfirst_swap.so" -- "$bin/vorlenta"
 # Where the demo's start-up time goes, step by step, in fresh processes.
 for _ in 1 2 3; do "$bin/startup_phases"; echo; done
 stop_x
 
 section "Frame cost (headless EGL, llvmpipe)"
-"$bin/frame_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true || true
+# Interleaved repetitions: a burst of load on the shared machine then falls on a frame and
+# its yardsticks alike instead of on one of them.
+"$bin/frame_bench" --benchmark_enable_random_interleaving=true --benchmark_repetitions=9 --benchmark_report_aggregates_only=true || true
 
 section "Steady state over 10,000 frames"
 "$bin/steady_state" 10000 || true
